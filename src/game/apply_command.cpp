@@ -1,0 +1,103 @@
+#include <limits>
+
+#include "game/game.h"
+
+namespace piko {
+
+namespace {
+
+constexpr int kStepPauseMs = 250;
+constexpr int16_t kLastStage = std::numeric_limits<int16_t>::max();
+
+}  // namespace
+
+void Game::ApplyCommand(int16_t cell, int16_t kind, int16_t slot) {
+    const int16_t cat = CatAt(board, cell);
+    if (cat >= 0) SetHighlightCell(cell, false);
+    if (!Playing || cat < 0) return;
+    // Only a damaged log could name another slot; refusing it keeps the panel intact.
+    if (slot < 0 || slot >= kPanelSlots) return;
+
+    panel.slots[slot].shown = Picture::none();
+    Moving = true;
+    StepResult last = StepMoved;
+    // A moved step pauses, and the pause may let a game over or a load end this command.
+    const auto step = [&](bool forward) {
+        last = forward ? StepCatForward(board, cat) : StepCatBackward(board, cat);
+        if (last == StepMoved) host().Pause(kStepPauseMs);
+    };
+
+    switch (kind) {
+        case Forward1:
+            step(true);
+            break;
+        case Forward2:
+        case Forward3:
+        case Forward4: {
+            int budget = kind - Forward1 + 1;
+            while (true) {
+                step(true);
+                --budget;
+                if (budget == 0 || last != StepMoved || !Moving) break;
+            }
+            break;
+        }
+        case TurnLeft:
+        case TurnRight:
+        case TurnAround: {
+            Cat& c = board.cats[cat];
+            c.direction = kind == TurnLeft    ? TurnLeftOf(c.direction)
+                          : kind == TurnRight ? TurnRightOf(c.direction)
+                                              : TurnAroundOf(c.direction);
+            board.cells[c.cell].shown = Picture::obj(CatPicture(cat, c.direction));
+            break;
+        }
+        case ForwardUntilStopped:
+            do {
+                step(true);
+            } while (last == StepMoved && Moving);
+            break;
+        case Back1:
+            step(false);
+            break;
+        default:
+            break;  // nothing moves; counted like a blocked command
+    }
+
+    if (!Moving) return;
+    Moving = false;
+    if (TurnCount < kRecordedMoves)
+        MoveLog[TurnCount] = static_cast<int16_t>(cat * 4096 + slot * 16 + (kind & 0xF));
+    if (TurnCount < std::numeric_limits<int16_t>::max()) ++TurnCount;
+    MoveLogLength = TurnCount;
+    LabelTurn = QString::number(TurnCount);
+
+    if (last == StepKilled || last == StepFell) {
+        GameOver(cat, last == StepKilled ? Killed : Fell);
+        return;
+    }
+
+    // A retry inside this pause starts a new attempt; this card belonged to the old one.
+    const uint32_t loads = loadCount_;
+    host().Pause(kStepPauseMs);
+    if (loadCount_ != loads) return;
+    ShiftCommandQueue(panel, slot, generator, commandWeights);
+
+    if (board.catsHome != kCatCount) return;
+    StageClear();
+    if (CurrentStage == kLastStage) {
+        AllStagesCleared();
+        return;
+    }
+    ++CurrentStage;
+    if (!LoadStage()) {
+        AllStagesCleared();
+        return;
+    }
+    if (CurrentStage > ReachedStage) {
+        ReachedStage = CurrentStage;
+        settings().WriteSetting(StageFile, QStringLiteral("stage"), QString::number(CurrentStage));
+    }
+}
+
+}  // namespace piko

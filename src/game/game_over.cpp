@@ -1,0 +1,55 @@
+#include "game/game.h"
+
+namespace piko {
+
+namespace {
+
+constexpr int kDeathShowMs = 1000;
+constexpr int kCelebrationFrameMs = 500;
+constexpr int kCelebrationRounds = 8;
+
+}  // namespace
+
+void Game::GameOver(int16_t cat, int16_t reason) {
+    // Cleared before the pause, so that no tick runs while the death shows and
+    // a command still running stops after its step.
+    Moving = false;
+    Playing = false;
+    board.cells[board.cats[cat].cell].shown = Picture::dead(reason);
+    host().Pause(kDeathShowMs);
+    if (host().AskQuestion(QStringLiteral("もう一度やりなおしますか？"), kAppName) == 1) {
+        LoadStage();
+        return;
+    }
+    SaveSettings();
+    host().EndProgram();
+}
+
+void Game::StageClear() {
+    Playing = false;
+    for (int round = 0; round < kCelebrationRounds; ++round) {
+        for (int16_t frame = 0; frame < 2; ++frame) {
+            for (int16_t c = 0; c < kCatCount; ++c)
+                board.cells[board.cats[c].cell].shown =
+                    Picture::catX(static_cast<int16_t>(2 * c + frame));
+            host().Pause(kCelebrationFrameMs);
+        }
+    }
+
+    QString message = QStringLiteral("ステージクリア!!");
+    if (TurnCount < BestTurns) {
+        settings().WriteSetting(StageFile, QString::number(CurrentStage),
+                                QString::number(TurnCount));
+        WriteMoveLog(MoveLogPath(StageFile, CurrentStage), MoveLog.data(), MoveLogLength);
+        message += QStringLiteral("\r新記録です!!");
+    }
+    host().ShowMessageDialog(message);
+}
+
+void Game::AllStagesCleared() {
+    host().ShowAllStagesCleared(StageFile);
+    CurrentStage = 1;
+    LoadStage();
+}
+
+}  // namespace piko

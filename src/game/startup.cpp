@@ -1,0 +1,93 @@
+#include <cstdlib>
+
+#include "game/game.h"
+
+namespace piko {
+
+namespace {
+
+const QString kGeneral = QStringLiteral("general");
+const QString kFilenameKey = QStringLiteral("filename");
+const QString kStageKey = QStringLiteral("stage");
+const QString kConstructKey = QStringLiteral("construct");
+
+}  // namespace
+
+void Game::Form_Load() {
+    commandWeights = CommandWeights::Build();
+    StageFile = settings().ReadSetting(kGeneral, kFilenameKey, kDefaultStageFile);
+    // An empty path names no file; the default set is the sensible reading.
+    if (StageFile.isEmpty()) StageFile = kDefaultStageFile;
+    menus.open = true;
+    menus.replayRecord = true;
+    menus.editMap = true;
+    ReachedStage = ReadSettingNumber(settings(), StageFile, kStageKey, 1);
+    CurrentStage = ReadSettingNumber(settings(), kGeneral, kStageKey, 1);
+    SetEditMode(settings().ReadSetting(kGeneral, kConstructKey, QStringLiteral("off")) ==
+                        QStringLiteral("on")
+                    ? 1
+                    : 0);
+    host().CenterMainWindow();
+    PressedCell = -1;
+    Playing = false;
+    Moving = false;
+    Busy = false;
+    TitlePhase = 0;
+    host().ShowTitle(TitlePhase);
+}
+
+void Game::Timer1_Timer() {
+    if (TitlePhase == 1) {
+        // Set first, so that a tick inside the banner pause loads nothing.
+        TitlePhase = 2;
+        LoadStage();
+    }
+    if (Playing) TickWanderers();
+}
+
+void Game::SetEditMode(int16_t mode) {
+    if (mode == 1) {
+        Mode = 1;
+        if (SelectedPiece >= 0) {
+            if (SelectedPiece < static_cast<int16_t>(paletteHighlight.size()))
+                paletteHighlight[SelectedPiece] = false;
+            SelectedPiece = -1;
+        }
+        editorEnabled = true;
+        LoadStage();
+    } else {
+        Mode = 0;
+        editorEnabled = false;
+    }
+}
+
+void Game::SaveSettings() {
+    // A refused write is not reported: the game ends anyway.
+    settings().WriteSetting(kGeneral, kFilenameKey, StageFile);
+    settings().WriteSetting(kGeneral, kStageKey, QString::number(CurrentStage));
+    settings().WriteSetting(kGeneral, kConstructKey,
+                            Mode == 1 ? QStringLiteral("on") : QStringLiteral("off"));
+    settings().Sync();
+}
+
+void Game::Form_Unload() {
+    SaveSettings();
+    host().EndProgram();
+    std::abort();  // a host must not return from EndProgram
+}
+
+void Game::MenuExit_Click() {
+    SaveSettings();
+    host().EndProgram();
+    std::abort();  // a host must not return from EndProgram
+}
+
+void Game::EnableGameMenus(bool enabled) {
+    menus.start = enabled;
+    menus.stageNo = enabled;
+    menus.open = enabled;
+    menus.replayRecord = enabled;
+    menus.editMap = enabled;
+}
+
+}  // namespace piko
