@@ -1,0 +1,124 @@
+// piko_solver: proves the stages of a stage set clearable and keeps the
+// shortest solution found for each as a move log.
+//   piko_solver <stage-set> <solutions-folder> [--from N] [--to N] [--beam N]
+//               [--turns N] [--threads N] [--seconds S] [--verify]
+// A committed solution is replaced only by a shorter one, or when it no longer
+// clears its stage. --verify only replays the committed solutions.
+#include <QCoreApplication>
+#include <QDir>
+#include <cstdio>
+#include <thread>
+
+#include "stage_search.h"
+#include "stages/move_log.h"
+#include "stages/stage_record.h"
+
+using namespace piko;
+
+namespace {
+
+QString SolutionPath(const QString& folder, int stage) {
+    return QDir(folder).filePath(QStringLiteral("stage%1.log").arg(stage, 2, 10, QLatin1Char('0')));
+}
+
+std::vector<int16_t> ReadSolution(const QString& path) {
+    const MoveLogReadResult read = ReadMoveLog(path);
+    if (read.status != LogStatus::Ok) return {};
+    return read.entries;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() < 3) {
+        std::fprintf(stderr,
+                     "usage: piko_solver <stage-set> <solutions-folder> [--from N] [--to N] "
+                     "[--beam N] [--turns N] [--threads N] [--seconds S] [--verify] [--deal]\n");
+        return 2;
+    }
+    const QString stageFile = args[1];
+    const QString folder = args[2];
+    int from = 1, to = kMaxStageNumber;
+    bool verifyOnly = false;
+    bool showDeal = false;
+    SearchLimits limits;
+    limits.threads = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
+    for (int i = 3; i < args.size(); ++i) {
+        const QString& a = args[i];
+        const auto value = [&] { return i + 1 < args.size() ? args[++i].toDouble() : 0.0; };
+        if (a == "--from")
+            from = static_cast<int>(value());
+        else if (a == "--to")
+            to = static_cast<int>(value());
+        else if (a == "--beam")
+            limits.beamWidth = static_cast<int>(value());
+        else if (a == "--turns")
+            limits.maxTurns = static_cast<int>(value());
+        else if (a == "--threads")
+            limits.threads = static_cast<int>(value());
+        else if (a == "--seconds")
+            limits.maxSeconds = value();
+        else if (a == "--verify")
+            verifyOnly = true;
+        else if (a == "--deal")
+            showDeal = true;
+        else {
+            std::fprintf(stderr, "piko_solver: unknown option %s\n", qPrintable(a));
+            return 2;
+        }
+    }
+
+    int failures = 0;
+    for (int stage = from; stage <= to; ++stage) {
+        SolverState probe(stageFile, static_cast<int16_t>(stage));
+        if (!probe.game.Playing) break;  // the set ends at its first empty record
+        const QString caption = probe.game.txtCaption.trimmed();
+        if (showDeal) {
+            // The first cards of the stage, to see what a design has to work with.
+            static const char* kNames[] = {"F1", "F2", "F3", "F4", "L", "R", "A", "U", "B"};
+            DealGenerator generator;
+            generator.Reseed(static_cast<int16_t>(-stage));
+            const CommandWeights weights = CommandWeights::Build();
+            std::printf("stage %2d:", stage);
+            for (int i = 0; i < 40; ++i)
+                std::printf(" %s", kNames[PickRandomCommand(generator, weights)]);
+            std::printf("\n");
+            continue;
+        }
+        const QString path = SolutionPath(folder, stage);
+        const std::vector<int16_t> committed = ReadSolution(path);
+        const bool committedOk =
+            !committed.empty() && ReplayClears(stageFile, static_cast<int16_t>(stage), committed);
+        if (verifyOnly) {
+            std::printf("stage %2d %s: %s\n", stage, qPrintable(caption),
+                        committedOk ? qPrintable(QStringLiteral("%1 turns").arg(committed.size()))
+                                    : "NO WORKING SOLUTION");
+            failures += committedOk ? 0 : 1;
+            continue;
+        }
+        const SearchResult found = SearchStage(stageFile, static_cast<int16_t>(stage), limits);
+        const bool better = found.solved &&
+                            (!committedOk || found.moves.size() < committed.size()) &&
+                            ReplayClears(stageFile, static_cast<int16_t>(stage), found.moves);
+        if (better) {
+            if (!WriteMoveLog(path, found.moves.data(), static_cast<int16_t>(found.moves.size()))) {
+                std::fprintf(stderr, "piko_solver: cannot write %s\n", qPrintable(path));
+                return 1;
+            }
+        }
+        const size_t turns = better ? found.moves.size() : committed.size();
+        if (better || committedOk) {
+            std::printf("stage %2d %s: %zu turns%s%s (%lld states)\n", stage, qPrintable(caption),
+                        turns, better ? " (new)" : "", found.beamCut ? ", beam cut" : "",
+                        found.statesExpanded);
+        } else {
+            std::printf("stage %2d %s: UNSOLVED within %d turns (%lld states)\n", stage,
+                        qPrintable(caption), found.turnsSearched, found.statesExpanded);
+            ++failures;
+        }
+        std::fflush(stdout);
+    }
+    return failures == 0 ? 0 : 1;
+}
