@@ -83,7 +83,9 @@ bool WriteMoveLog(const QString& path, const int16_t* entries, int16_t length) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return false;
     const QByteArray text = FormatMoveLog(entries, length);
-    if (file.write(text) != text.size()) {
+    // The write is buffered: a full disk shows only in the flush, and Qt's commit
+    // would then replace the old log with an empty one.
+    if (file.write(text) != text.size() || !file.flush()) {
         file.cancelWriting();
         return false;
     }

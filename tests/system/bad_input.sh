@@ -1,0 +1,198 @@
+#!/usr/bin/env bash
+# Damaged input fed to the real program: stage sets, move logs, settings and
+# odd paths. For each case the program goes on, shows what it should (the
+# window's caption, the replay's message box), ends cleanly on Ctrl+Q, and
+# changes no stored file: only the general settings entries, which every end
+# of the game writes.
+#
+#   bad_input.sh GROUP PIKOTARU SYSTEM_PROBE BUILT_GAME_DIR
+#   GROUP: stage_sets | move_logs | settings_and_paths
+GROUP=$1
+shift
+source "$(dirname "$0")/x_session.sh"
+
+PLAIN=$APP  # the caption while no stage has loaded
+CASES=0
+
+# A fresh game folder with the good two-stage set, fresh settings with one
+# best record in them, and the case's own damage done by `prepare`.
+new_case() {
+    CASE_NAME=$1
+    CASE=$WORK/case-$((++CASES))
+    make_game_folder "$CASE"
+    "$PROBE" stages "$CASE/pikotaru.dat"
+    rm -rf "$WORK/config/pikotaru"
+    "$PROBE" setting-write "$INI" pikotaru.dat 1 7
+}
+
+# Starts the program, closes the title by a key and expects `caption` once the
+# first tick has loaded the stage (or failed to); `action` runs after that.
+run_case() {
+    local caption=$1 action=${2:-}
+    echo "case: $CASE_NAME"
+    local before
+    before=$(checksums "$CASE")
+    start_game "$CASE"
+    close_title
+    # The first tick comes within 500 ms of the title; a stage that loads shows
+    # its caption as its banner begins.
+    if [ "$caption" = "$PLAIN" ]; then sleep 1; fi
+    expect_caption "$caption" 5
+    case $caption in "$PLAIN") ;; *) sleep 1.1 ;; esac
+    [ -z "$action" ] || "$action"
+    exit_game
+    [ "$(checksums "$CASE")" = "$before" ] || fail "$CASE_NAME: a stored file changed"
+    expect_setting pikotaru.dat 1 7
+    expect_setting general construct off
+}
+
+# Replay through the menu's access keys; a damaged log brings a message box.
+replay() {
+    key_to_main alt+g
+    sleep 0.3
+    xdotool key p
+}
+replay_shows_box() {
+    replay
+    answer_dialog Return 5
+    expect_caption "$(caption_of 1 one)"
+}
+banner_is() {
+    [ "$(grab_client 160 184 81 33)" "$1" "$2" ]
+}
+# The replay reloads the stage, so its "Start!!" banner shows; then it reads the log.
+replay_shows_nothing() {
+    local board
+    board=$(grab_client 160 184 81 33)
+    replay
+    wait_for 3 banner_is != "$board" || fail "$CASE_NAME: the replay did not start"
+    wait_for 3 banner_is = "$board" || fail "$CASE_NAME: the banner stayed"
+    sleep 0.5
+    if find_dialog >/dev/null; then fail "$CASE_NAME: the replay showed a dialog"; fi
+    expect_caption "$(caption_of 1 one)"
+}
+
+log_case() {
+    new_case "move log: $1"
+    printf -- "$2" >"$CASE/pikotaru.dat01.log"
+    run_case "$(caption_of 1 one)" "$3"
+}
+
+start_x
+
+case $GROUP in
+stage_sets)
+    new_case "empty stage set"
+    : >"$CASE/pikotaru.dat"
+    run_case "$PLAIN"
+
+    new_case "truncated in record 2: stage 1 plays"
+    "$PROBE" damaged truncated "$CASE/pikotaru.dat"
+    run_case "$(caption_of 1 one)"
+
+    new_case "truncated in record 2: stage 2 is no stage"
+    "$PROBE" damaged truncated "$CASE/pikotaru.dat"
+    "$PROBE" setting-write "$INI" general stage 2
+    run_case "$PLAIN"
+    expect_setting general stage 2
+
+    new_case "10 MB of random bytes"
+    "$PROBE" damaged random "$CASE/pikotaru.dat"
+    run_case "$PLAIN"
+
+    new_case "a folder in place of the stage set"
+    rm "$CASE/pikotaru.dat"
+    mkdir -p "$CASE/pikotaru.dat/inner"
+    echo keep >"$CASE/pikotaru.dat/inner/keep.txt"
+    run_case "$PLAIN"
+
+    for stage in 1 2 3 4 5; do
+        new_case "cell code $((stage + 6))"
+        "$PROBE" damaged codes "$CASE/pikotaru.dat"
+        "$PROBE" setting-write "$INI" general stage $stage
+        run_case "$PLAIN"
+    done
+
+    for stage in 1 2 3; do
+        new_case "cat cell above 143 (record $stage)"
+        "$PROBE" damaged catcell "$CASE/pikotaru.dat"
+        "$PROBE" setting-write "$INI" general stage $stage
+        run_case "$PLAIN"
+    done
+    ;;
+
+move_logs)
+    log_case "count -1" '-1\r\n' replay_shows_nothing
+    log_case "count 1002" "1002\r\n$(for i in $(seq 1002); do printf '4096\\r\\n'; done)" \
+        replay_shows_box
+    log_case "count 70000" '70000\r\n4096\r\n' replay_shows_box
+    log_case "fewer entries than the count" '3\r\n4096\r\n4097\r\n' replay_shows_box
+    log_case "letters" '2\r\nabc\r\n4096\r\n' replay_shows_box
+    log_case "a cat of 5" '1\r\n20480\r\n' replay_shows_box
+    log_case "a slot of 9" '1\r\n144\r\n' replay_shows_box
+    ;;
+
+settings_and_paths)
+    new_case "current stage 'abc'"
+    "$PROBE" setting-write "$INI" general stage abc
+    run_case "$(caption_of 1 one)"
+    expect_setting general stage 1
+
+    new_case "current stage '99999'"
+    "$PROBE" setting-write "$INI" general stage 99999
+    run_case "$(caption_of 1 one)"
+    expect_setting general stage 1
+
+    new_case "an empty stage-set name"
+    "$PROBE" setting-write "$INI" general filename ""
+    run_case "$(caption_of 1 one)"
+    expect_setting general filename pikotaru.dat
+
+    new_case "a caption that is no code page 932"
+    "$PROBE" damaged caption "$CASE/pikotaru.dat"
+    echo "case: $CASE_NAME"
+    start_game "$CASE"
+    close_title
+    wait_for 5 sh -c "xdotool getwindowname $MAIN | grep -q '^$APP #1: '" ||
+        fail "no stage 1 with a damaged caption: '$(xdotool getwindowname "$MAIN")'"
+    sleep 1.1
+    exit_game
+
+    new_case "a stage-set path with blanks, Japanese and '..'"
+    mkdir -p "$CASE/my stages/ステージ集"
+    mv "$CASE/pikotaru.dat" "$CASE/my stages/ステージ集/セット 1.dat"
+    path="$CASE/my stages/ステージ集/../ステージ集/セット 1.dat"
+    "$PROBE" setting-write "$INI" general filename "$path"
+    "$PROBE" setting-write "$INI" "$path" 1 7
+    # A log of no moves: the replay finds it beside the set and plays nothing.
+    printf '0\r\n' >"$path"01.log
+    run_case "$(caption_of 1 one)" replay_shows_nothing
+    expect_setting general filename "$path"
+    expect_setting "$path" 1 7
+
+    # Ctrl+Q while the celebration pauses: the game ends there, before the
+    # clear could store its best or write its log.
+    new_case "closed during the celebration"
+    echo "case: $CASE_NAME"
+    "$PROBE" plan 1 "$WORK/log.unused" >"$WORK/plan"
+    before=$(checksums "$CASE")
+    start_game "$CASE"
+    close_title
+    expect_caption "$(caption_of 1 one)"
+    sleep 1.1
+    play_plan "$WORK/plan"
+    sleep 1
+    exit_game
+    [ "$(checksums "$CASE")" = "$before" ] || fail "$CASE_NAME: a stored file changed"
+    expect_setting general filename pikotaru.dat
+    expect_setting general stage 1
+    expect_setting general construct off
+    expect_setting pikotaru.dat 1 7
+    expect_setting pikotaru.dat stage "<none>"
+    ;;
+
+*)
+    fail "unknown group $GROUP"
+    ;;
+esac
+echo "PASS: $GROUP, $CASES cases"

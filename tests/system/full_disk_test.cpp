@@ -1,0 +1,144 @@
+// A full disk under the stage set, its logs and the settings: every write that
+// needs room fails, and every file that was there keeps its bytes. The small
+// filesystem lives in a mount namespace of this test process alone, so it
+// disappears with the process whatever happens; where the machine allows no
+// such namespace the test skips.
+#include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
+
+#include "file_snapshot.h"
+#include "stages/move_log.h"
+#include "stages/stage_file.h"
+#include "system_stages.h"
+
+namespace piko {
+namespace {
+
+// Enters a private mount namespace (as root, or as root of a new user
+// namespace) and mounts a small tmpfs on `dir`. Empty on success, else why not.
+bool WriteProcFile(const char* path, const QByteArray& text) {
+    QFile file(QString::fromLatin1(path));
+    return file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
+           file.write(text) == text.size();
+}
+
+bool EnterUserNamespace() {
+    const QByteArray uid = QByteArray::number(getuid());
+    const QByteArray gid = QByteArray::number(getgid());
+    if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return false;
+    // Without a mapping nothing could be created on the new filesystem.
+    return WriteProcFile("/proc/self/uid_map", "0 " + uid + " 1") &&
+           WriteProcFile("/proc/self/setgroups", "deny") &&
+           WriteProcFile("/proc/self/gid_map", "0 " + gid + " 1");
+}
+
+QString MountSmallFilesystem(const QString& dir) {
+    if (unshare(CLONE_NEWNS) != 0 && !EnterUserNamespace())
+        return QStringLiteral("no mount namespace: ") + QString::fromLocal8Bit(strerror(errno));
+    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        return QStringLiteral("cannot make the mounts private: ") +
+               QString::fromLocal8Bit(strerror(errno));
+    if (mount("piko-full", QFile::encodeName(dir).constData(), "tmpfs", MS_NOSUID | MS_NODEV,
+              "size=64k,mode=0700") != 0)
+        return QStringLiteral("cannot mount a tmpfs: ") + QString::fromLocal8Bit(strerror(errno));
+    return {};
+}
+
+// Takes every free block, so that the next write that needs one fails.
+void FillUp(const QString& dir) {
+    QFile filler(dir + "/filler");
+    ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    const QByteArray block(4096, 'x');
+    while (filler.write(block) == block.size()) {
+    }
+    // The last partial page, byte by byte.
+    while (filler.write("x", 1) == 1) {
+    }
+}
+
+class FullDisk : public testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(outer.isValid());
+        mountPoint = outer.filePath("disk");
+        ASSERT_TRUE(QDir().mkpath(mountPoint));
+        const QString why = MountSmallFilesystem(mountPoint);
+        if (!why.isEmpty()) GTEST_SKIP() << "no small filesystem to fill: " << why.toStdString();
+        mounted = true;
+
+        stageFile = mountPoint + "/stages.dat";
+        ASSERT_TRUE(WriteStageSet(stageFile, {OneStepHome(), Runway()}));
+        ASSERT_TRUE(WriteFile(MoveLogPath(stageFile, 1), "2\r\n12290\r\n12288\r\n"));
+        iniPath = mountPoint + "/ピコタルン.ini";
+        {
+            QtSettingsStore store(iniPath);
+            ASSERT_TRUE(store.WriteSetting(stageFile, "1", "2"));
+        }
+        FillUp(mountPoint);
+        before = Snapshot(mountPoint);
+        before.erase("filler");
+    }
+    void TearDown() override {
+        if (mounted) umount2(QFile::encodeName(mountPoint).constData(), MNT_DETACH);
+    }
+    FileSnapshot Now() const {
+        FileSnapshot files = Snapshot(mountPoint);
+        files.erase("filler");
+        return files;
+    }
+
+    QTemporaryDir outer;
+    QString mountPoint, stageFile, iniPath;
+    bool mounted = false;
+    FileSnapshot before;
+};
+
+TEST_F(FullDisk, ANewBestKeepsTheOldLogWhole) {
+    SimGame g;
+    g.game.StageFile = stageFile;
+    g.SetBest(1, 2);
+    ASSERT_TRUE(g.Load(1));
+    g.Apply(3, Forward1, 0);
+
+    EXPECT_EQ(g.host.TextsOf("message"), std::vector<QString>{"ステージクリア!!\r新記録です!!"});
+    EXPECT_EQ(g.Setting(stageFile, "1"), "1");
+    EXPECT_EQ(g.game.CurrentStage, 2);
+    EXPECT_EQ(Now(), before);
+}
+
+TEST_F(FullDisk, ASettingsWriteKeepsTheOldFileWhole) {
+    QtSettingsStore store(iniPath);
+    EXPECT_FALSE(store.WriteSetting("general", "filename", QString(2000, u'x')));
+    EXPECT_EQ(Now(), before);
+    EXPECT_EQ(QtSettingsStore(iniPath).ReadSetting(stageFile, "1", "none"), "2");
+}
+
+TEST_F(FullDisk, ASaveBeyondTheEndKeepsTheStoredStages) {
+    SimGame g;
+    g.game.StageFile = stageFile;
+    g.game.Mode = 1;
+    ASSERT_TRUE(g.Load(1));
+    g.game.txtStage = QStringLiteral("300");
+    g.game.Modified = true;
+    g.game.ButtonSave_Click();
+
+    EXPECT_EQ(g.host.TextsOf("box"), std::vector<QString>{"ステージを保存できませんでした。"});
+    EXPECT_TRUE(g.game.Modified);
+    // The stored records keep their bytes; the file may have grown by empty records.
+    const QByteArray stored = before.at("stages.dat");
+    const QByteArray now = FileBytes(stageFile);
+    EXPECT_EQ(now.left(stored.size()), stored);
+    EXPECT_EQ(now.mid(stored.size()), QByteArray(now.size() - stored.size(), '\0'));
+    EXPECT_EQ(ReadStageRecord(stageFile, 300).bytes, RecordBytes{});
+}
+
+}  // namespace
+}  // namespace piko
