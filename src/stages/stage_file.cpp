@@ -44,25 +44,38 @@ StageReadResult ReadStageRecord(const QString& path, int n) {
 
 bool WriteStageRecord(const QString& path, int n, const RecordBytes& bytes) {
     if (!IsStageNumber(n)) return false;
-    if (QFileInfo(path).isDir()) return false;
+    const QFileInfo info(path);
+    if (info.isDir()) return false;
+    const bool existed = info.exists();
     QFile file(path);
     // ReadWrite creates the file and, unlike WriteOnly, never truncates it.
     if (!file.open(QIODevice::ReadWrite)) return false;
     const qint64 offset = RecordOffset(n);
     const qint64 oldSize = file.size();
+    // A failed write puts the file back as it was: gone when it was new,
+    // its old length when the gap or the record made it grow.
+    const auto fail = [&] {
+        file.close();
+        if (!existed) {
+            QFile::remove(path);
+        } else if (QFileInfo(path).size() > oldSize) {
+            QFile::resize(path, oldSize);
+        }
+        return false;
+    };
     if (oldSize < offset) {
         const QByteArray gap(offset - oldSize, '\0');
-        if (!file.seek(oldSize) || file.write(gap) != gap.size()) return false;
+        if (!file.seek(oldSize) || file.write(gap) != gap.size()) return fail();
     }
     // No seek when already there: a device such as /dev/full cannot seek.
-    if (file.pos() != offset && !file.seek(offset)) return false;
+    if (file.pos() != offset && !file.seek(offset)) return fail();
     // A buffered write reports every byte even on a full disk; only the flush tells.
     if (file.write(reinterpret_cast<const char*>(bytes.data()), kRecordSize) != kRecordSize) {
-        return false;
+        return fail();
     }
-    if (!file.flush()) return false;
+    if (!file.flush()) return fail();
     file.close();
-    if (file.error() != QFileDevice::NoError) return false;
+    if (file.error() != QFileDevice::NoError) return fail();
     return QFileInfo(path).size() >= offset + kRecordSize;
 }
 

@@ -132,12 +132,8 @@ TEST_F(FullDisk, ASaveBeyondTheEndKeepsTheStoredStages) {
 
     EXPECT_EQ(g.host.TextsOf("box"), std::vector<QString>{"ステージを保存できませんでした。"});
     EXPECT_TRUE(g.game.Modified);
-    // The stored records keep their bytes; the file may have grown by empty records.
-    const QByteArray stored = before.at("stages.dat");
-    const QByteArray now = FileBytes(stageFile);
-    EXPECT_EQ(now.left(stored.size()), stored);
-    EXPECT_EQ(now.mid(stored.size()), QByteArray(now.size() - stored.size(), '\0'));
-    EXPECT_EQ(ReadStageRecord(stageFile, 300).bytes, RecordBytes{});
+    // The failed save leaves the stage set exactly as it was, not grown.
+    EXPECT_EQ(FileBytes(stageFile), before.at("stages.dat"));
 }
 
 }  // namespace
