@@ -33,7 +33,9 @@ enum StepResult : int16_t { StepMoved = 0, StepBlocked = 1, StepKilled = 2, Step
 enum DeathReason : int16_t { Killed = 0, Fell = 1 };
 enum CatName : int16_t { BlackCat = 0, YellowCat = 1, WhiteCat = 2, CyanCat = 3 };
 
-constexpr int16_t GoalOf(int16_t cat) { return static_cast<int16_t>(Goal + cat); }
+constexpr int16_t GoalOf(int16_t cat) {
+    return static_cast<int16_t>(Goal + cat);
+}
 // Codes 0 to 6 and 12 to 15; 7 to 11 never occur.
 constexpr bool IsValidCellCode(int16_t code) {
     return (code >= 0 && code <= 6) || (code >= 12 && code <= 15);
@@ -92,9 +94,15 @@ bool IsLeftEdge(int16_t cell);
 bool IsEdgeToward(int16_t cell, int16_t direction);
 // -12, +1, +12, -1; 0 for a value that is no direction.
 int16_t DirectionDelta(int16_t direction);
-constexpr int16_t TurnRightOf(int16_t d) { return static_cast<int16_t>((d + 1) % 4); }
-constexpr int16_t TurnLeftOf(int16_t d) { return static_cast<int16_t>((d + 3) % 4); }
-constexpr int16_t TurnAroundOf(int16_t d) { return static_cast<int16_t>((d + 2) % 4); }
+constexpr int16_t TurnRightOf(int16_t d) {
+    return static_cast<int16_t>((d + 1) % 4);
+}
+constexpr int16_t TurnLeftOf(int16_t d) {
+    return static_cast<int16_t>((d + 3) % 4);
+}
+constexpr int16_t TurnAroundOf(int16_t d) {
+    return static_cast<int16_t>((d + 2) % 4);
+}
 
 // True when a present wanderer of slots 0 to 3 stands on the cell.
 bool IsWandererAt(const Board& board, int16_t cell);
@@ -108,7 +116,9 @@ constexpr int16_t CatPicture(int16_t cat, int16_t direction) {
 constexpr int16_t WandererPicture(int16_t kind, int16_t frame) {
     return static_cast<int16_t>(32 + 4 * kind + frame);
 }
-constexpr bool IsPaletteIndex(int16_t p) { return (p >= 0 && p <= 6) || (p >= 12 && p <= 39); }
+constexpr bool IsPaletteIndex(int16_t p) {
+    return (p >= 0 && p <= 6) || (p >= 12 && p <= 39);
+}
 
 // A palette piece as the editor places it.
 struct Piece {

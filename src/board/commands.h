@@ -33,12 +33,12 @@ struct CommandWeights {
 // seed gives the same sequence on every compiler and platform, because move
 // logs and the shipped stage set depend on the cards it deals.
 class DealGenerator {
-public:
+  public:
     void Reseed(int16_t seed);
     // The next value r, 0 <= r < 1, in single precision.
     float Next();
 
-private:
+  private:
     uint64_t state_ = 0;
 };
 

@@ -32,7 +32,7 @@ struct GameMenus {
 };
 
 class Game {
-public:
+  public:
     Game(Host& host, SettingsStore& settings);
     // A copy shares the host and the store; Rebind points it at others (search tools).
     void Rebind(Host& host, SettingsStore& settings);
@@ -123,7 +123,7 @@ public:
     Host& host() { return *host_; }
     SettingsStore& settings() { return *settings_; }
 
-private:
+  private:
     void ClearPaletteMark();
     void PlaceEditorPiece(int16_t cell);
     void ApplySelectedCard(int16_t cell, int16_t slot);

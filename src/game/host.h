@@ -9,7 +9,7 @@
 namespace piko {
 
 class Host {
-public:
+  public:
     virtual ~Host() = default;
 
     // Handles every pending event (timer ticks and player input included),

@@ -10,14 +10,25 @@ namespace piko {
 namespace {
 int16_t CodeOf(char c) {
     switch (c) {
-        case '.': return Floor;
-        case '#': return Wall;
-        case '^': return Trap;
-        case 'b': return Box;
-        case 'o': return Hole;
-        case 'f': return FilledHole;
-        case 'B': return BoxOnFilledHole;
-        case '1': case '2': case '3': case '4': return static_cast<int16_t>(Goal + (c - '1'));
+        case '.':
+            return Floor;
+        case '#':
+            return Wall;
+        case '^':
+            return Trap;
+        case 'b':
+            return Box;
+        case 'o':
+            return Hole;
+        case 'f':
+            return FilledHole;
+        case 'B':
+            return BoxOnFilledHole;
+        case '1':
+        case '2':
+        case '3':
+        case '4':
+            return static_cast<int16_t>(Goal + (c - '1'));
     }
     throw std::invalid_argument(std::string("unknown map character ") + c);
 }
@@ -30,7 +41,8 @@ StageData StageFromMap(std::initializer_list<const char*> rows, std::initializer
     StageData stage;
     int r = 0;
     for (const char* row : rows) {
-        if (std::string(row).size() != kColumns) throw std::invalid_argument("a row needs 12 cells");
+        if (std::string(row).size() != kColumns)
+            throw std::invalid_argument("a row needs 12 cells");
         for (int c = 0; c < kColumns; ++c) stage.codes[r * kColumns + c] = CodeOf(row[c]);
         ++r;
     }

@@ -12,8 +12,7 @@
 
 namespace piko {
 
-StageData StageFromMap(std::initializer_list<const char*> rows,
-                       std::initializer_list<Cat> cats,
+StageData StageFromMap(std::initializer_list<const char*> rows, std::initializer_list<Cat> cats,
                        std::initializer_list<Wanderer> wanderers = {},
                        const QString& caption = QStringLiteral("test"));
 
