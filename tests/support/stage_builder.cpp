@@ -3,36 +3,10 @@
 #include <QFile>
 #include <stdexcept>
 
+#include "stage_text.h"
 #include "stages/stage_file.h"
 
 namespace piko {
-
-namespace {
-int16_t CodeOf(char c) {
-    switch (c) {
-        case '.':
-            return Floor;
-        case '#':
-            return Wall;
-        case '^':
-            return Trap;
-        case 'b':
-            return Box;
-        case 'o':
-            return Hole;
-        case 'f':
-            return FilledHole;
-        case 'B':
-            return BoxOnFilledHole;
-        case '1':
-        case '2':
-        case '3':
-        case '4':
-            return static_cast<int16_t>(Goal + (c - '1'));
-    }
-    throw std::invalid_argument(std::string("unknown map character ") + c);
-}
-}  // namespace
 
 StageData StageFromMap(std::initializer_list<const char*> rows, std::initializer_list<Cat> cats,
                        std::initializer_list<Wanderer> wanderers, const QString& caption) {
@@ -43,7 +17,11 @@ StageData StageFromMap(std::initializer_list<const char*> rows, std::initializer
     for (const char* row : rows) {
         if (std::string(row).size() != kColumns)
             throw std::invalid_argument("a row needs 12 cells");
-        for (int c = 0; c < kColumns; ++c) stage.codes[r * kColumns + c] = CodeOf(row[c]);
+        for (int c = 0; c < kColumns; ++c) {
+            const auto code = CodeOfMapChar(QChar(row[c]));
+            if (!code) throw std::invalid_argument(std::string("unknown map character ") + row[c]);
+            stage.codes[r * kColumns + c] = *code;
+        }
         ++r;
     }
     int i = 0;

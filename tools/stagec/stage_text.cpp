@@ -9,31 +9,6 @@
 namespace piko {
 namespace {
 
-std::optional<int16_t> CodeOfMapChar(QChar c) {
-    switch (c.unicode()) {
-        case '.':
-            return Floor;
-        case '#':
-            return Wall;
-        case '^':
-            return Trap;
-        case 'b':
-            return Box;
-        case 'o':
-            return Hole;
-        case 'f':
-            return FilledHole;
-        case 'B':
-            return BoxOnFilledHole;
-        case '1':
-        case '2':
-        case '3':
-        case '4':
-            return static_cast<int16_t>(Goal + (c.unicode() - '1'));
-    }
-    return std::nullopt;
-}
-
 // The cats by the initials of their colours: blacK, Yellow, White, Cyan.
 constexpr char kCatLetters[] = "KYWC";
 
@@ -293,6 +268,31 @@ void StageParser::Finish() {
 }
 
 }  // namespace
+
+std::optional<int16_t> CodeOfMapChar(QChar c) {
+    switch (c.unicode()) {
+        case '.':
+            return Floor;
+        case '#':
+            return Wall;
+        case '^':
+            return Trap;
+        case 'b':
+            return Box;
+        case 'o':
+            return Hole;
+        case 'f':
+            return FilledHole;
+        case 'B':
+            return BoxOnFilledHole;
+        case '1':
+        case '2':
+        case '3':
+        case '4':
+            return static_cast<int16_t>(Goal + (c.unicode() - '1'));
+    }
+    return std::nullopt;
+}
 
 StageTextResult ParseStageText(const QString& text) {
     StageTextResult result;

@@ -2,7 +2,9 @@
 // compiler turns into records. The format is described at the top of stages.txt.
 #pragma once
 
+#include <QChar>
 #include <QString>
+#include <optional>
 #include <vector>
 
 #include "stages/stage_record.h"
@@ -24,6 +26,9 @@ struct StageTextResult {
     std::vector<StageTextError> errors;  // empty when every stage is sound
     bool ok() const { return errors.empty(); }
 };
+
+// The cell code a map character stands for: . # ^ b o f B and the goals 1 to 4.
+std::optional<int16_t> CodeOfMapChar(QChar c);
 
 StageTextResult ParseStageText(const QString& text);
 // Reads the file as UTF-8; an unreadable file is an error on line 0.
