@@ -90,14 +90,16 @@ void Game::ApplyCommand(int16_t cell, int16_t kind, int16_t slot) {
         return;
     }
     ++CurrentStage;
-    if (!LoadStage()) {
+    if (!PlaceStage()) {
         AllStagesCleared();
         return;
     }
+    // Raised before the banner's pause lets a close in, and only once the stage is known to exist.
     if (CurrentStage > ReachedStage) {
         ReachedStage = CurrentStage;
         settings().WriteSetting(StageFile, QStringLiteral("stage"), QString::number(CurrentStage));
     }
+    BeginStage();
 }
 
 }  // namespace piko

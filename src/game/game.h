@@ -124,6 +124,10 @@ class Game {
     SettingsStore& settings() { return *settings_; }
 
   private:
+    // The two halves of LoadStage: the stage onto the board (false when its
+    // record is empty), then the banner and the live board.
+    bool PlaceStage();
+    void BeginStage();
     void ClearPaletteMark();
     void PlaceEditorPiece(int16_t cell);
     void ApplySelectedCard(int16_t cell, int16_t slot);

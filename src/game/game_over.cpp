@@ -27,6 +27,14 @@ void Game::GameOver(int16_t cat, int16_t reason) {
 
 void Game::StageClear() {
     Playing = false;
+    // Kept before the first pause: a close during the celebration or the message
+    // must not lose the new best.
+    const bool newBest = TurnCount < BestTurns;
+    if (newBest) {
+        settings().WriteSetting(StageFile, QString::number(CurrentStage),
+                                QString::number(TurnCount));
+        WriteMoveLog(MoveLogPath(StageFile, CurrentStage), MoveLog.data(), MoveLogLength);
+    }
     for (int round = 0; round < kCelebrationRounds; ++round) {
         for (int16_t frame = 0; frame < 2; ++frame) {
             for (int16_t c = 0; c < kCatCount; ++c)
@@ -35,15 +43,8 @@ void Game::StageClear() {
             host().Pause(kCelebrationFrameMs);
         }
     }
-
-    QString message = QStringLiteral("ステージクリア!!");
-    if (TurnCount < BestTurns) {
-        settings().WriteSetting(StageFile, QString::number(CurrentStage),
-                                QString::number(TurnCount));
-        WriteMoveLog(MoveLogPath(StageFile, CurrentStage), MoveLog.data(), MoveLogLength);
-        message += QStringLiteral("\r新記録です!!");
-    }
-    host().ShowMessageDialog(message);
+    host().ShowMessageDialog(newBest ? QStringLiteral("ステージクリア!!\r新記録です!!")
+                                     : QStringLiteral("ステージクリア!!"));
 }
 
 void Game::AllStagesCleared() {

@@ -14,6 +14,12 @@ QString StageTitle(int16_t stage, const QString& caption) {
 }  // namespace
 
 bool Game::LoadStage() {
+    if (!PlaceStage()) return false;
+    BeginStage();
+    return true;
+}
+
+bool Game::PlaceStage() {
     txtStage = QString::number(CurrentStage);
     TurnCount = 0;
     board.catsHome = 0;
@@ -53,7 +59,10 @@ bool Game::LoadStage() {
     LabelMin = QString::number(BestTurns);
     WindowCaption = StageTitle(CurrentStage, stage.caption);
     txtCaption = stage.caption;
+    return true;
+}
 
+void Game::BeginStage() {
     if (Mode == 0) {
         ShowStartBanner();
     } else {
@@ -62,7 +71,6 @@ bool Game::LoadStage() {
     Playing = true;
     Moving = false;
     Busy = false;
-    return true;
 }
 
 void Game::ShowStartBanner() {

@@ -170,11 +170,11 @@ settings_and_paths)
     expect_setting general filename "$path"
     expect_setting "$path" 1 7
 
-    # Ctrl+Q while the celebration pauses: the game ends there, before the
-    # clear could store its best or write its log.
+    # Ctrl+Q while the celebration pauses: the game ends there, and the new
+    # best and its log, stored as the clear began, are kept.
     new_case "closed during the celebration"
     echo "case: $CASE_NAME"
-    "$PROBE" plan 1 "$WORK/log.unused" >"$WORK/plan"
+    "$PROBE" plan 1 "$WORK/expected01.log" >"$WORK/plan"
     before=$(checksums "$CASE")
     start_game "$CASE"
     close_title
@@ -183,11 +183,13 @@ settings_and_paths)
     play_plan "$WORK/plan"
     sleep 1
     exit_game
-    [ "$(checksums "$CASE")" = "$before" ] || fail "$CASE_NAME: a stored file changed"
+    cmp "$CASE/pikotaru.dat01.log" "$WORK/expected01.log" || fail "$CASE_NAME: no move log"
+    rm "$CASE/pikotaru.dat01.log"
+    [ "$(checksums "$CASE")" = "$before" ] || fail "$CASE_NAME: another stored file changed"
     expect_setting general filename pikotaru.dat
     expect_setting general stage 1
     expect_setting general construct off
-    expect_setting pikotaru.dat 1 7
+    expect_setting pikotaru.dat 1 "$PLAN_TURNS"
     expect_setting pikotaru.dat stage "<none>"
     ;;
 
