@@ -53,6 +53,22 @@ TEST(StageClear, CelebrationShowsTwoFramesPerCat) {
     EXPECT_EQ(g.host.pauses.size(), 1u + 2u + 16u + 1u);  // banner, command, frames, banner
 }
 
+TEST(StageClear, WanderersStandStillThroughTheCelebration) {
+    StageData stage = HomeStretch();
+    stage.wanderers[0] = {CellAt(9, 5), Right, BlueWanderer};  // free to roam the open floor
+    SimGame g({stage, OpenField()});
+    // The wanderer and its frame as each celebration frame begins; sixteen
+    // ticks fall in the celebration, four of them moves.
+    std::vector<std::pair<int16_t, int16_t>> seen;
+    for (int t = 1500; t < 9500; t += 500)
+        g.host.At(t, [&] { seen.emplace_back(g.game.board.wanderers[0].cell, g.game.AnimPhase); });
+    ClearStage(g, 1);
+
+    ASSERT_EQ(seen.size(), 16u);
+    for (size_t i = 0; i < seen.size(); ++i) EXPECT_EQ(seen[i], seen[0]) << i;
+    EXPECT_EQ(seen[0].first, CellAt(9, 5));
+}
+
 TEST(StageClear, EqualCountIsNoNewRecord) {
     SimGame g({HomeStretch(), OpenField()});
     g.SetBest(1, 1);

@@ -27,14 +27,16 @@ void StartAt0(SimGame& g) {
     ASSERT_EQ(g.game.AnimPhase, 3);
 }
 
-TEST(CommandInterleaving, WandererCatchesTheCommandedCatAndTheRetryRecordsNothing) {
+// Both cards would go on stepping along the open row if nothing stopped them.
+class RetryDuringARun : public testing::TestWithParam<int16_t> {};
+
+TEST_P(RetryDuringARun, WandererCatchesTheCommandedCatAndTheRetryRecordsNothing) {
     SimGame g({Ambush(1)});
     StartAt0(g);
     const auto firstDeal = g.PanelKinds();
 
-    // At 2250 cat 0 sets out on a Forward3; after its second step (at 2500) the
-    // wanderer drops onto it.
-    g.host.At(2250, [&] { g.Apply(0, Forward3, 2); });
+    // At 2250 cat 0 sets out; after its second step (at 2500) the wanderer drops onto it.
+    g.host.At(2250, [&] { g.Apply(0, GetParam(), 2); });
     Sight death;
     g.host.At(2500, [&] { death = Look(g, CellAt(5, 3)); });  // while the death shows
     g.host.AnswerQuestion(1, 300);
@@ -45,6 +47,7 @@ TEST(CommandInterleaving, WandererCatchesTheCommandedCatAndTheRetryRecordsNothin
     EXPECT_FALSE(death.moving);
     EXPECT_FALSE(death.playing);
     ASSERT_EQ(g.host.TextsOf("question"), std::vector<QString>{"もう一度やりなおしますか？"});
+    EXPECT_EQ(g.host.shown.back().caption, "ピコタルン");
     EXPECT_EQ(g.host.shown.back().at, 3500);  // after the death showed for 1000 ms
     // The retry put the cat back, and the command took no further step on the new board.
     EXPECT_EQ(g.CellOf(0), CellAt(5, 1));
@@ -55,6 +58,11 @@ TEST(CommandInterleaving, WandererCatchesTheCommandedCatAndTheRetryRecordsNothin
     EXPECT_EQ(g.game.panel.slots[2].shown, Picture::command(firstDeal[2]));
     EXPECT_TRUE(g.game.Playing);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cards, RetryDuringARun, testing::Values(Forward3, ForwardUntilStopped),
+                         [](const auto& info) {
+                             return info.param == Forward3 ? "Forward3" : "ForwardUntilStopped";
+                         });
 
 TEST(CommandInterleaving, NoToTheRetryEndsTheProgramInTheMiddleOfTheCommand) {
     SimGame g({Bystanders(1)});

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <array>
 
 #include "core_stages.h"
 #include "stages/stage_file.h"
@@ -12,6 +13,8 @@ namespace {
 TEST(LoadStage, FillsTheBoardPanelAndTexts) {
     SimGame g({OpenField(), OpenField(), OpenField(QStringLiteral("third"))});
     g.SetBest(3, 42);
+    g.game.SelectedSlot = 2;
+    g.game.SetHighlightSlot(2, true);
     ASSERT_TRUE(g.Load(3));
 
     EXPECT_EQ(g.game.WindowCaption, "ピコタルン #3: third" + QString(11, u' '));
@@ -88,19 +91,26 @@ TEST(LoadStage, NothingToLoadChangesOnlyTheNumberCountsAndSeed) {
         const char* what;
         std::function<void(SimGame&)> spoil;
         int16_t stage;
+        // The first two cards of the stage number's own deal. Without the
+        // reseed they would go on from stage 1's: 6 and 4.
+        std::array<int16_t, 2> nextCards;
     };
     const std::vector<Case> cases = {
-        {"empty record", [](SimGame&) {}, 3},
-        {"stage 0", [](SimGame&) {}, 0},
-        {"negative stage", [](SimGame&) {}, -5},
-        {"missing file", [](SimGame& g) { g.game.StageFile = g.dir.filePath("none.dat"); }, 1},
+        {"empty record", [](SimGame&) {}, 3, {4, 4}},
+        {"stage 0", [](SimGame&) {}, 0, {4, 0}},
+        {"negative stage", [](SimGame&) {}, -5, {5, 7}},
+        {"missing file",
+         [](SimGame& g) { g.game.StageFile = g.dir.filePath("none.dat"); },
+         1,
+         {6, 1}},
         {"damaged record",
          [](SimGame& g) {
              RecordBytes bytes = EncodeRecord(OpenField());
              bytes[0] = 9;  // a cell code that never occurs
              ASSERT_TRUE(WriteStageRecord(g.stageFile, 2, bytes));
          },
-         2},
+         2,
+         {1, 3}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -127,6 +137,12 @@ TEST(LoadStage, NothingToLoadChangesOnlyTheNumberCountsAndSeed) {
         EXPECT_TRUE(g.game.panel.slots[1].highlight);
         EXPECT_EQ(g.game.SelectedSlot, 1);
         EXPECT_TRUE(g.game.Playing);
+
+        // The board of the previous stage plays on with the new stage's deal.
+        g.Apply(1, TurnLeft, 0);
+        g.Apply(1, TurnLeft, 0);
+        EXPECT_EQ((std::array{g.game.panel.slots[6].kind, g.game.panel.slots[7].kind}),
+                  c.nextCards);
     }
 }
 

@@ -47,15 +47,27 @@ TEST(WandererTick, CatStartingOnAWandererDiesAtTheFirstTick) {
 }
 
 TEST(WandererTick, TwoCatsReachedAtOnceOnlyTheLowerDies) {
+    {
+        // Wanderers stored on cats 1 and 2: the retry puts both back, so a tick
+        // that went on after it would catch cat 2 and ask a second time.
+        StageData stage = OpenField();
+        stage.wanderers[0] = {CellAt(8, 1), Up, BlueWanderer};
+        stage.wanderers[1] = {CellAt(2, 1), Up, RedWanderer};
+        SimGame g({stage});
+        g.host.SetTimerRunning(false);
+        ASSERT_TRUE(g.Load(1));
+        g.game.AnimPhase = 1;  // a tick without a move
+        g.host.AnswerQuestion(1);
+        g.host.AnswerQuestion(1);
+        g.game.TickWanderers();
+        EXPECT_EQ(g.host.TextsOf("question").size(), 1u);
+        EXPECT_TRUE(g.game.Playing);
+    }
+
+    // Both drop at once; the board as the question shows.
     SimGame g({Bystanders(2)});
     g.host.SetTimerRunning(false);
     ASSERT_TRUE(g.Load(1));
-    g.game.AnimPhase = 3;
-    g.host.AnswerQuestion(1);
-    g.game.TickWanderers();  // both drop; cat 1 dies, the retry reloads
-    EXPECT_EQ(g.host.TextsOf("question").size(), 1u);
-
-    // Once more, stopping at the question to see the board.
     g.game.AnimPhase = 3;
     g.host.AnswerQuestion(0);
     EXPECT_THROW(g.game.TickWanderers(), ProgramEnded);
@@ -85,8 +97,10 @@ TEST(Timer, TicksDoNothingWhileTheBoardIsNotLive) {
     g.game.Mode = 0;
     g.game.Playing = false;
     g.game.TitlePhase = 2;
-    g.host.RunUntil(10000);
+    g.host.RunUntil(9500);  // 19 ticks: had they run, AnimPhase would stand at 3
     EXPECT_EQ(g.game.AnimPhase, 0);
+    EXPECT_EQ(g.game.board.wanderers[0].cell, CellAt(7, 3));
+    EXPECT_TRUE(g.host.shown.empty());
 }
 
 }  // namespace

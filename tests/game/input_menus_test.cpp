@@ -39,6 +39,20 @@ TEST_P(StartAnsweredTest, StartInPlayPausesTheBoardWhileItAsks) {
     EXPECT_EQ(CatCell(0), restart ? kCat0Cell : kCat0Cell + 1);
 }
 
+// A card selected before Start (F2) belongs to the old attempt.
+TEST_P(StartAnsweredTest, ARestartGivesUpTheSelectedCard) {
+    const bool restart = GetParam() != 0;
+    Start({SimpleStage()});
+    Deal(1, Forward1);
+    ASSERT_TRUE(game.Command_MouseDown(1));
+    host.AnswerQuestion(GetParam());
+    game.MenuStart_Click();
+
+    game.Field_Click(kCat0Cell);
+    EXPECT_EQ(game.TurnCount, restart ? 0 : 1);
+    EXPECT_EQ(CatCell(0), restart ? kCat0Cell : kCat0Cell + 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Answers, StartAnsweredTest, ::testing::Values<int16_t>(0, 1),
                          [](const auto& info) { return info.param ? "Yes" : "No"; });
 

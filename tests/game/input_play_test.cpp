@@ -30,16 +30,24 @@ TEST_F(PlayInputTest, APressSelectsAHandCardAndAClickOnACatPlaysIt) {
     EXPECT_EQ(game.TurnCount, 1);
 }
 
+// Slots 0 to 4 are the hand; 5 to 7 show the cards that come next.
 TEST_F(PlayInputTest, APressOnAComingCardGivesUpTheSelection) {
-    Deal(2, Forward1);
-    ASSERT_TRUE(game.Command_MouseDown(2));
-    EXPECT_FALSE(game.Command_MouseDown(6));  // no drag of a card that cannot be played
-    EXPECT_EQ(game.SelectedSlot, -1);
-    EXPECT_EQ(HighlightedHandSlots(), 0);
+    for (const int16_t slot : {4, 5, 6}) {
+        SCOPED_TRACE(testing::Message() << "slot " << slot);
+        const bool hand = slot == 4;
+        const int16_t turns = game.TurnCount;
+        const int16_t from = CatCell(0);
+        Deal(2, Forward1);
+        Deal(slot, Forward1);
+        ASSERT_TRUE(game.Command_MouseDown(2));
+        EXPECT_EQ(game.Command_MouseDown(slot), hand);  // no drag of a card that cannot be played
+        EXPECT_EQ(game.SelectedSlot, hand ? slot : -1);
+        EXPECT_EQ(HighlightedHandSlots(), hand ? 1 : 0);
 
-    game.Field_Click(kCat0Cell);
-    EXPECT_EQ(CatCell(0), kCat0Cell);
-    EXPECT_EQ(game.TurnCount, 0);
+        game.Field_Click(from);
+        EXPECT_EQ(CatCell(0), hand ? from + 1 : from);
+        EXPECT_EQ(game.TurnCount, hand ? turns + 1 : turns);
+    }
 }
 
 TEST_F(PlayInputTest, APressOnAnotherHandCardMovesTheSelection) {

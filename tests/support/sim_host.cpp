@@ -101,8 +101,7 @@ SimHost::Answer SimHost::Next(std::deque<Answer>& queue, const QString& what) {
 }
 
 int16_t SimHost::AskQuestion(const QString& message, const QString& caption) {
-    shown.push_back({"question", message, now_});
-    Q_UNUSED(caption);
+    shown.push_back({"question", message, now_, caption});
     const Answer a = Next(questions_, "question: " + message);
     RunModal(a.afterMs);
     return a.value;
@@ -119,8 +118,7 @@ void SimHost::ShowAllStagesCleared(const QString& stageFile) {
 }
 
 void SimHost::ShowMessageBox(const QString& text, const QString& caption) {
-    Q_UNUSED(caption);
-    shown.push_back({"box", text, now_});
+    shown.push_back({"box", text, now_, caption});
     RunModal(dialogCloseMs);
 }
 
@@ -140,8 +138,7 @@ void SimHost::ShowGreeting() {
 }
 
 QString SimHost::InputBox(const QString& prompt, const QString& title, const QString& defaultText) {
-    Q_UNUSED(title);
-    shown.push_back({"input", prompt + "|" + defaultText, now_});
+    shown.push_back({"input", prompt + "|" + defaultText, now_, title});
     const Answer a = Next(inputs_, "input box: " + prompt);
     RunModal(a.afterMs);
     return a.text;

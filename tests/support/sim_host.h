@@ -66,6 +66,7 @@ class SimHost : public Host {
                        // "input", "file", "document"
         QString text;
         int64_t at;
+        QString caption = {};  // of the question, the message box and the input box
     };
     std::vector<Shown> shown;
     std::vector<QString> TextsOf(const QString& kind) const;
