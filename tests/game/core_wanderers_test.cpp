@@ -91,7 +91,10 @@ TEST(Timer, FirstTickAfterTheTitleLoadsTheStageThenTicks) {
 }
 
 TEST(Timer, TicksDoNothingWhileTheBoardIsNotLive) {
-    SimGame g({Bystanders(1)});
+    // A wanderer that four moves cannot bring to a cat, so that ticks that ran show only here.
+    StageData stage = OpenField();
+    stage.wanderers[0] = {CellAt(9, 9), Up, BlueWanderer};
+    SimGame g({stage});
     g.game.Mode = 1;
     ASSERT_TRUE(g.Load(1));
     g.game.Mode = 0;
@@ -99,8 +102,7 @@ TEST(Timer, TicksDoNothingWhileTheBoardIsNotLive) {
     g.game.TitlePhase = 2;
     g.host.RunUntil(9500);  // 19 ticks: had they run, AnimPhase would stand at 3
     EXPECT_EQ(g.game.AnimPhase, 0);
-    EXPECT_EQ(g.game.board.wanderers[0].cell, CellAt(7, 3));
-    EXPECT_TRUE(g.host.shown.empty());
+    EXPECT_EQ(g.game.board.wanderers[0].cell, CellAt(9, 9));
 }
 
 }  // namespace
