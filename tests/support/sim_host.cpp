@@ -88,7 +88,7 @@ void SimHost::RunModal(int64_t ms) {
 void SimHost::Pause(int ms) {
     ++pauseCount;
     pausedMs += ms;
-    pauses.push_back({now_, ms});
+    if (keepRecords) pauses.push_back({now_, ms});
     RunDue();
     now_ += ms;
 }
@@ -101,19 +101,23 @@ SimHost::Answer SimHost::Next(std::deque<Answer>& queue, const QString& what) {
 }
 
 int16_t SimHost::AskQuestion(const QString& message, const QString& caption) {
-    shown.push_back({"question", message, now_, caption});
+    if (keepRecords) shown.push_back({"question", message, now_, caption});
+    if (closeAtQuestion) {
+        ++endCount;
+        throw ProgramEnded{};
+    }
     const Answer a = Next(questions_, "question: " + message);
     RunModal(a.afterMs);
     return a.value;
 }
 
 void SimHost::ShowMessageDialog(const QString& text) {
-    shown.push_back({"message", text, now_});
+    if (keepRecords) shown.push_back({"message", text, now_});
     RunModal(dialogCloseMs);
 }
 
 void SimHost::ShowAllStagesCleared(const QString& stageFile) {
-    shown.push_back({"allcleared", stageFile, now_});
+    if (keepRecords) shown.push_back({"allcleared", stageFile, now_});
     RunModal(dialogCloseMs);
 }
 

@@ -81,6 +81,13 @@ class SimHost : public Host {
     std::vector<PauseTaken> pauses;
     // When the timer fires next.
     int64_t nextTickAt() const { return nextTick_; }
+    // The timer's next tick `ms` from now: a search puts a saved timing back this way.
+    void SetNextTickIn(int64_t ms) { nextTick_ = now_ + ms; }
+    // Off for searches, which copy the host often: `shown` and `pauses` stay empty.
+    bool keepRecords = true;
+    // The player closes the window at the retry question instead of answering it:
+    // the question ends the program (ProgramEnded) without the settings being saved.
+    bool closeAtQuestion = false;
     int endCount = 0;
     QString programFolder = QStringLiteral("/opt/pikotaru");
 

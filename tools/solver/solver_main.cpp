@@ -1,14 +1,18 @@
-// piko_solver: proves the stages of a stage set clearable and keeps the
-// shortest solution found for each as a move log.
+// piko_solver: proves the stages of a stage set clearable by a person (see
+// tests/support/sim_player.h) and keeps the shortest such plan found for each
+// as a move log.
 //   piko_solver <stage-set> <solutions-folder> [--from N] [--to N] [--beam N]
-//               [--turns N] [--threads N] [--seconds S] [--verify]
-// A committed solution is replaced only by a shorter one, or when it no longer
-// clears its stage. --verify only replays the committed solutions.
+//               [--turns N] [--threads N] [--seconds S] [--verify] [--deal]
+// A committed plan is replaced only by a shorter one, or when it no longer
+// clears its stage at every timing. --verify only proves the committed plans;
+// --seconds limits the search of each stage.
 #include <QCoreApplication>
 #include <QDir>
+#include <chrono>
 #include <cstdio>
 #include <thread>
 
+#include "sim_player.h"
 #include "stage_search.h"
 #include "stages/move_log.h"
 #include "stages/stage_record.h"
@@ -72,8 +76,9 @@ int main(int argc, char** argv) {
 
     int failures = 0;
     for (int stage = from; stage <= to; ++stage) {
-        SolverState probe(stageFile, static_cast<int16_t>(stage));
-        if (!probe.game.Playing) break;  // the set ends at its first empty record
+        const auto start = std::chrono::steady_clock::now();
+        const PlayerGame probe(stageFile, static_cast<int16_t>(stage), 0);
+        if (!probe.ready()) break;  // the set ends at its first empty record
         const QString caption = probe.game.txtCaption.trimmed();
         if (showDeal) {
             // The first cards of the stage, to see what a design has to work with.
@@ -89,19 +94,23 @@ int main(int argc, char** argv) {
         }
         const QString path = SolutionPath(folder, stage);
         const std::vector<int16_t> committed = ReadSolution(path);
-        const bool committedOk =
-            !committed.empty() && ReplayClears(stageFile, static_cast<int16_t>(stage), committed);
+        const PlanProof committedProof =
+            committed.empty() ? PlanProof{false, QStringLiteral("no plan"), 0}
+                              : ProvePlan(stageFile, static_cast<int16_t>(stage), committed);
+        const bool committedOk = committedProof.holds;
         if (verifyOnly) {
             std::printf("stage %2d %s: %s\n", stage, qPrintable(caption),
-                        committedOk ? qPrintable(QStringLiteral("%1 turns").arg(committed.size()))
-                                    : "NO WORKING SOLUTION");
+                        committedOk ? qPrintable(QStringLiteral("%1 turns, at most %2 timings")
+                                                     .arg(committed.size())
+                                                     .arg(committedProof.mostTimings))
+                                    : qPrintable("NOT PROVED: " + committedProof.failure));
             failures += committedOk ? 0 : 1;
             continue;
         }
         const SearchResult found = SearchStage(stageFile, static_cast<int16_t>(stage), limits);
         const bool better = found.solved &&
                             (!committedOk || found.moves.size() < committed.size()) &&
-                            ReplayClears(stageFile, static_cast<int16_t>(stage), found.moves);
+                            ProvePlan(stageFile, static_cast<int16_t>(stage), found.moves).holds;
         if (better) {
             if (!WriteMoveLog(path, found.moves.data(), static_cast<int16_t>(found.moves.size()))) {
                 std::fprintf(stderr, "piko_solver: cannot write %s\n", qPrintable(path));
@@ -109,13 +118,16 @@ int main(int argc, char** argv) {
             }
         }
         const size_t turns = better ? found.moves.size() : committed.size();
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         if (better || committedOk) {
-            std::printf("stage %2d %s: %zu turns%s%s (%lld states)\n", stage, qPrintable(caption),
-                        turns, better ? " (new)" : "", found.beamCut ? ", beam cut" : "",
-                        found.statesExpanded);
+            std::printf("stage %2d %s: %zu turns%s%s (%lld states, %.0f s)\n", stage,
+                        qPrintable(caption), turns, better ? " (new)" : "",
+                        found.beamCut ? ", beam cut" : "", found.statesExpanded, seconds);
         } else {
-            std::printf("stage %2d %s: UNSOLVED within %d turns (%lld states)\n", stage,
-                        qPrintable(caption), found.turnsSearched, found.statesExpanded);
+            std::printf("stage %2d %s: UNSOLVED within %d turns%s (%lld states, %.0f s)\n", stage,
+                        qPrintable(caption), found.turnsSearched,
+                        found.timedOut ? ", out of time" : "", found.statesExpanded, seconds);
             ++failures;
         }
         std::fflush(stdout);

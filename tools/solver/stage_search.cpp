@@ -2,14 +2,155 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <thread>
 #include <unordered_map>
 #include <unordered_set>
 
+#include "sim_player.h"
+
 namespace piko {
 namespace {
+
+// The sampled timings. Every pause of the game is a multiple of 250 ms and the
+// timer's grid starts where the board becomes ready (the 1000 ms banner lets two
+// ticks pass, and missed ticks coalesce into one that restarts the grid). So a
+// drop's outcome depends only on which 250 ms slice of the tick grid it falls
+// in, and a wait's on the slices of its start and end. With samples on a 50 ms
+// lattice that includes both ends of each range, every real timing has a sampled
+// one that falls in the same slices (round each drop time down to the lattice:
+// the slices keep, and waits stay within ranges whose ends lie on the lattice).
+// Each card's wait is taken anywhere in the person's whole range, pace and jitter
+// together, independently of the other cards: more than one steady person does.
+constexpr int kSampleStepMs = 50;
+constexpr int kWaitMinMs = person::kPaceMinMs - person::kJitterMs;
+constexpr int kWaitMaxMs = person::kPaceMaxMs + person::kJitterMs;
+
+std::vector<int> Samples(int from, int to) {
+    std::vector<int> samples;
+    for (int ms = from; ms <= to; ms += kSampleStepMs) samples.push_back(ms);
+    return samples;
+}
+
+const std::vector<int>& FirstReadings() {
+    static const std::vector<int> samples =
+        Samples(person::kFirstReadingMinMs, person::kFirstReadingMaxMs);
+    return samples;
+}
+
+const std::vector<int>& CardWaits() {
+    static const std::vector<int> samples = Samples(kWaitMinMs, kWaitMaxMs);
+    return samples;
+}
+
+bool HasWanderers(const Game& g) {
+    for (int j = 0; j < kWandererSlots; ++j)
+        if (g.board.wanderers[j].present()) return true;
+    return false;
+}
+
+// Without wanderers the timing changes nothing: all timings are one.
+WandererClock Canonical(const PlayerGame& g, bool wanderers) {
+    WandererClock clock = g.Clock();
+    if (!wanderers) {
+        clock.values[3 * kWandererSlots] = 0;
+        clock.values[3 * kWandererSlots + 1] = SimHost::kTickMs;
+    }
+    return clock;
+}
+
+void SortUnique(std::vector<WandererClock>& clocks) {
+    std::sort(clocks.begin(), clocks.end());
+    clocks.erase(std::unique(clocks.begin(), clocks.end()), clocks.end());
+}
+
+// The timings at which the player drops the next card: each timing after the
+// last move, followed by each sampled wait. Nothing when a wanderer can catch a
+// cat while the player waits.
+std::optional<std::vector<WandererClock>> DropClocks(const PlayerGame& base,
+                                                     const std::vector<WandererClock>& after,
+                                                     const std::vector<int>& waits) {
+    const bool wanderers = HasWanderers(base.game);
+    std::vector<WandererClock> drops;
+    for (const WandererClock& clock : after) {
+        PlayerGame g(base);
+        g.SetClock(clock);
+        const int64_t start = g.host.now();
+        for (int wait : waits) {
+            if (!g.Wait(start + wait - g.host.now())) return std::nullopt;
+            drops.push_back(Canonical(g, wanderers));
+            if (!wanderers) break;
+        }
+    }
+    SortUnique(drops);
+    return drops;
+}
+
+// What no timing should change: a wanderer behind a box blocks its push, so a
+// move whose outcome still depends on the timing is no move for a plan.
+bool SameBoard(const Game& a, const Game& b) {
+    if (a.board.cats != b.board.cats || a.CurrentStage != b.CurrentStage ||
+        a.TurnCount != b.TurnCount)
+        return false;
+    for (int i = 0; i < kCellCount; ++i)
+        if (a.board.cells[i].code != b.board.cells[i].code) return false;
+    for (int k = 0; k < kHandSlots; ++k)
+        if (a.panel.slots[k].kind != b.panel.slots[k].kind) return false;
+    return true;
+}
+
+struct Tried {
+    PlayerGame::Drop outcome = PlayerGame::Drop::Lost;
+    bool timingMatters = false;               // the move's outcome differs between timings
+    std::shared_ptr<const PlayerGame> board;  // the game after the move, at one timing
+    std::vector<WandererClock> after;         // every timing after the move
+};
+
+// Plays `entry` at every drop timing; Played only when no cat dies at any.
+Tried TryMove(const PlayerGame& base, const std::vector<WandererClock>& drops, int16_t entry) {
+    const bool wanderers = HasWanderers(base.game);
+    Tried tried;
+    for (const WandererClock& clock : drops) {
+        auto g = std::make_shared<PlayerGame>(base);
+        g->SetClock(clock);
+        const PlayerGame::Drop outcome = g->DropCard(entry);
+        if (outcome == PlayerGame::Drop::NotDealt || outcome == PlayerGame::Drop::Lost) {
+            tried.outcome = outcome;
+            return tried;
+        }
+        if (tried.board && (outcome != tried.outcome || !SameBoard(g->game, tried.board->game))) {
+            tried.outcome = PlayerGame::Drop::Lost;
+            tried.timingMatters = true;
+            return tried;
+        }
+        tried.outcome = outcome;
+        if (outcome == PlayerGame::Drop::Played) tried.after.push_back(Canonical(*g, wanderers));
+        if (!tried.board) tried.board = std::move(g);
+    }
+    SortUnique(tried.after);
+    return tried;
+}
+
+struct Node {
+    std::shared_ptr<const PlayerGame> board;
+    std::vector<WandererClock> after;  // the timings the previous move may have ended on
+};
+
+// The stage freshly loaded on each of the four phases.
+std::optional<Node> Root(const QString& stageFile, int16_t stage) {
+    Node root;
+    for (int16_t phase = 0; phase < person::kPhases; ++phase) {
+        auto g = std::make_shared<PlayerGame>(stageFile, stage, phase);
+        if (!g->ready()) return std::nullopt;
+        root.after.push_back(Canonical(*g, HasWanderers(g->game)));
+        if (!root.board) root.board = std::move(g);
+    }
+    SortUnique(root.after);
+    return root;
+}
 
 uint64_t Mix(uint64_t h, uint64_t v) {
     h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
@@ -18,15 +159,11 @@ uint64_t Mix(uint64_t h, uint64_t v) {
 
 // Everything the rest of the attempt depends on. The deal position is the
 // same for every state of one turn, so it is left out.
-uint64_t StateHash(const SolverState& s) {
-    const Game& g = s.game;
+uint64_t NodeHash(const Node& n) {
+    const Game& g = n.board->game;
     uint64_t h = 1469598103934665603ULL;
     for (int c = 0; c < kCatCount; ++c)
         h = Mix(h, static_cast<uint64_t>(g.board.cats[c].cell) * 4 + g.board.cats[c].direction);
-    for (int j = 0; j < kWandererSlots; ++j) {
-        const Wanderer& w = g.board.wanderers[j];
-        h = Mix(h, static_cast<uint64_t>(w.cell) * 4 + static_cast<uint64_t>(w.direction & 3));
-    }
     for (int i = 0; i < kCellCount; i += 8) {
         uint64_t v = 0;
         for (int k = 0; k < 8; ++k)
@@ -37,11 +174,10 @@ uint64_t StateHash(const SolverState& s) {
     for (const CommandSlot& slot : g.panel.slots)
         p = p * 16 + static_cast<uint64_t>(slot.kind & 15);
     h = Mix(h, p);
-    h = Mix(h,
-            static_cast<uint64_t>(g.AnimPhase) * 1000 + static_cast<uint64_t>(s.host.UntilTick()));
+    for (const WandererClock& clock : n.after)
+        for (int16_t v : clock.values) h = Mix(h, static_cast<uint16_t>(v));
     return h;
 }
-
 // For each goal, the cards a cat still needs from each cell and facing: a turn
 // is one card, and so is a straight run of up to four cells or up to the
 // obstacle that stops it. Boxes and holes on the way cost extra (they can be
@@ -114,9 +250,10 @@ uint64_t CodesHash(const Board& b) {
 }
 
 // How many cards the cats still need; the tables depend only on the cell codes.
-int Score(const SolverState& s) {
+// How many cards the cats still need; the tables depend only on the cell codes.
+int Score(const Game& g) {
     thread_local std::unordered_map<uint64_t, GoalCards> cache;
-    const Board& b = s.game.board;
+    const Board& b = g.board;
     const uint64_t key = CodesHash(b);
     auto it = cache.find(key);
     if (it == cache.end()) {
@@ -134,14 +271,19 @@ struct Child {
     int16_t entry;
     int score;
     uint64_t hash;
+    Node node;
 };
 
 constexpr int kMovesPerState = kCatCount * kHandSlots;
 
-int16_t EntryOf(const SolverState& s, int move) {
+int16_t EntryOf(const Game& g, int move) {
     const int cat = move / kHandSlots;
     const int slot = move % kHandSlots;
-    return static_cast<int16_t>(cat * 4096 + slot * 16 + s.game.panel.slots[slot].kind);
+    return static_cast<int16_t>(cat * 4096 + slot * 16 + g.panel.slots[slot].kind);
+}
+
+std::vector<int16_t> MovesOf(const Game& g) {
+    return std::vector<int16_t>(g.MoveLog.begin(), g.MoveLog.begin() + g.MoveLogLength);
 }
 
 }  // namespace
@@ -149,41 +291,47 @@ int16_t EntryOf(const SolverState& s, int move) {
 SearchResult SearchStage(const QString& stageFile, int16_t stage, const SearchLimits& limits) {
     SearchResult result;
     const auto start = std::chrono::steady_clock::now();
-    std::vector<std::unique_ptr<SolverState>> layer;
-    layer.push_back(std::make_unique<SolverState>(stageFile, stage));
-    if (!layer[0]->game.Playing) return result;  // no such stage
+    const auto spent = [&] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    std::optional<Node> root = Root(stageFile, stage);
+    if (!root) return result;  // no such stage
+    std::vector<Node> layer{*root};
 
     const int threads = std::max(1, limits.threads);
+    std::atomic<bool> outOfTime = false;
     for (int turn = 1; turn <= limits.maxTurns && !layer.empty(); ++turn) {
         result.turnsSearched = turn;
+        const std::vector<int>& waits = turn == 1 ? FirstReadings() : CardWaits();
         std::vector<std::vector<Child>> found(threads);
         std::vector<std::vector<int16_t>> solutions(threads);
         std::vector<std::thread> pool;
         for (int t = 0; t < threads; ++t) {
             pool.emplace_back([&, t] {
-                for (size_t i = t; i < layer.size(); i += threads) {
+                for (size_t i = t; i < layer.size() && !outOfTime; i += threads) {
+                    if (spent() > limits.maxSeconds) outOfTime = true;
+                    const Node& node = layer[i];
+                    const auto drops = DropClocks(*node.board, node.after, waits);
+                    if (!drops) continue;
                     for (int move = 0; move < kMovesPerState; ++move) {
-                        SolverState child(*layer[i]);
-                        const int16_t entry = EntryOf(child, move);
-                        try {
-                            PlayEntry(child, entry);
-                        } catch (const StageCleared&) {
-                            const Game& g = child.game;
-                            if (solutions[t].empty())
-                                solutions[t].assign(g.MoveLog.begin(),
-                                                    g.MoveLog.begin() + g.TurnCount);
-                            continue;
-                        } catch (const CatDied&) {
+                        const int16_t entry = EntryOf(node.board->game, move);
+                        Tried tried = TryMove(*node.board, *drops, entry);
+                        if (tried.outcome == PlayerGame::Drop::Cleared) {
+                            if (solutions[t].empty()) solutions[t] = MovesOf(tried.board->game);
                             continue;
                         }
-                        found[t].push_back(
-                            {static_cast<int>(i), entry, Score(child), StateHash(child)});
+                        if (tried.outcome != PlayerGame::Drop::Played) continue;
+                        Child child{static_cast<int>(i), entry, Score(tried.board->game), 0,
+                                    Node{std::move(tried.board), std::move(tried.after)}};
+                        child.hash = NodeHash(child.node);
+                        found[t].push_back(std::move(child));
                     }
                 }
             });
         }
         for (auto& th : pool) th.join();
         result.statesExpanded += static_cast<long long>(layer.size());
+        // The lowest thread's first clear, so that the result does not depend on timing.
         for (auto& s : solutions) {
             if (!s.empty()) {
                 result.solved = true;
@@ -191,8 +339,13 @@ SearchResult SearchStage(const QString& stageFile, int16_t stage, const SearchLi
                 return result;
             }
         }
+        if (outOfTime) {
+            result.timedOut = true;
+            return result;
+        }
         std::vector<Child> all;
-        for (auto& f : found) all.insert(all.end(), f.begin(), f.end());
+        for (auto& f : found)
+            for (auto& c : f) all.push_back(std::move(c));
         // Sorted on everything, so that the result does not depend on the threads.
         std::sort(all.begin(), all.end(), [](const Child& a, const Child& b) {
             if (a.score != b.score) return a.score < b.score;
@@ -200,47 +353,63 @@ SearchResult SearchStage(const QString& stageFile, int16_t stage, const SearchLi
             if (a.parent != b.parent) return a.parent < b.parent;
             return a.entry < b.entry;
         });
-        std::vector<Child> kept;
+        std::vector<Node> next;
         std::unordered_set<uint64_t> seen;
-        for (const Child& c : all) {
+        for (Child& c : all) {
             if (!seen.insert(c.hash).second) continue;
-            if (static_cast<int>(kept.size()) == limits.beamWidth) {
+            if (static_cast<int>(next.size()) == limits.beamWidth) {
                 result.beamCut = true;
                 break;
             }
-            kept.push_back(c);
+            next.push_back(std::move(c.node));
         }
-        std::vector<std::unique_ptr<SolverState>> next(kept.size());
-        pool.clear();
-        for (int t = 0; t < threads; ++t) {
-            pool.emplace_back([&, t] {
-                for (size_t i = t; i < kept.size(); i += threads) {
-                    next[i] = std::make_unique<SolverState>(*layer[kept[i].parent]);
-                    PlayEntry(*next[i], kept[i].entry);
-                }
-            });
-        }
-        for (auto& th : pool) th.join();
         layer = std::move(next);
-        const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
-        if (spent.count() > limits.maxSeconds) break;
+        if (spent() > limits.maxSeconds) {
+            result.timedOut = true;
+            break;
+        }
     }
     return result;
 }
 
-bool ReplayClears(const QString& stageFile, int16_t stage, const std::vector<int16_t>& moves) {
-    SolverState state(stageFile, stage);
-    if (!state.game.Playing) return false;
+PlanProof ProvePlan(const QString& stageFile, int16_t stage, const std::vector<int16_t>& moves) {
+    PlanProof proof;
+    std::optional<Node> node = Root(stageFile, stage);
+    if (!node) {
+        proof.failure = QStringLiteral("the stage does not load, or a cat is caught at once");
+        return proof;
+    }
     for (size_t i = 0; i < moves.size(); ++i) {
-        try {
-            if (!PlayEntry(state, moves[i])) return false;
-        } catch (const StageCleared&) {
-            return i + 1 == moves.size();
-        } catch (const CatDied&) {
-            return false;
+        const QString at = QStringLiteral("move %1: ").arg(i + 1);
+        const auto drops =
+            DropClocks(*node->board, node->after, i == 0 ? FirstReadings() : CardWaits());
+        if (!drops) {
+            proof.failure = at + QStringLiteral("a cat can be caught while the player reads");
+            return proof;
+        }
+        proof.mostTimings = std::max(proof.mostTimings, drops->size());
+        Tried tried = TryMove(*node->board, *drops, moves[i]);
+        switch (tried.outcome) {
+            case PlayerGame::Drop::NotDealt:
+                proof.failure = at + QStringLiteral("the card is not dealt");
+                return proof;
+            case PlayerGame::Drop::Lost:
+                proof.failure =
+                    at + (tried.timingMatters ? QStringLiteral("its outcome depends on the timing")
+                                              : QStringLiteral("a cat can die"));
+                return proof;
+            case PlayerGame::Drop::Cleared:
+                proof.holds = i + 1 == moves.size();
+                if (!proof.holds)
+                    proof.failure = at + QStringLiteral("clears before the last move");
+                return proof;
+            case PlayerGame::Drop::Played:
+                node = Node{std::move(tried.board), std::move(tried.after)};
+                break;
         }
     }
-    return false;
+    proof.failure = QStringLiteral("not cleared by the last move");
+    return proof;
 }
 
 }  // namespace piko

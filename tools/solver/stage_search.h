@@ -1,22 +1,23 @@
-// Searches the moves of one stage: every cat with every hand card, each move
-// played as soon as the previous one has ended. A beam of the most promising
-// states per turn keeps the search finite; within the beam the first clear
-// found is the one with the fewest turns.
+// Searches the moves of one stage for a plan that a person can play (see
+// tests/support/sim_player.h): every cat with every hand card, and each move kept
+// only if it is safe at every timing the person may take. A search state is the
+// board, which timing never changes, together with the set of timings the
+// player may have reached it with. A beam of the most promising states per turn
+// keeps the search finite; within the beam the first clear found is the one with
+// the fewest turns.
 #pragma once
 
 #include <QString>
 #include <cstdint>
 #include <vector>
 
-#include "solver_host.h"
-
 namespace piko {
 
 struct SearchLimits {
-    int maxTurns = 40;
-    int beamWidth = 20000;
+    int maxTurns = 60;
+    int beamWidth = 1000;
     int threads = 8;
-    double maxSeconds = 120;
+    double maxSeconds = 600;
 };
 
 struct SearchResult {
@@ -24,13 +25,19 @@ struct SearchResult {
     std::vector<int16_t> moves;  // move log entries
     int turnsSearched = 0;       // the depth reached
     long long statesExpanded = 0;
-    bool beamCut = false;  // some states were dropped: a shorter solution may exist
+    bool beamCut = false;   // some states were dropped: a shorter plan may exist
+    bool timedOut = false;  // stopped by maxSeconds
 };
 
 SearchResult SearchStage(const QString& stageFile, int16_t stage, const SearchLimits& limits);
 
-// Replays a move log from the start of the stage; true when the last move
-// clears the stage and no earlier one does.
-bool ReplayClears(const QString& stageFile, int16_t stage, const std::vector<int16_t>& moves);
+struct PlanProof {
+    bool holds = false;      // clears with its last move at every sampled timing
+    QString failure;         // otherwise, the first move that fails and why
+    size_t mostTimings = 0;  // the largest set of distinct timings met on the way
+};
+
+// Plays `moves` from all four starting phases at every sampled timing.
+PlanProof ProvePlan(const QString& stageFile, int16_t stage, const std::vector<int16_t>& moves);
 
 }  // namespace piko
