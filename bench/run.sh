@@ -16,6 +16,11 @@
 #   bare window, the same time after it mapped.
 # - idle CPU: utime + stime of /proc/PID/stat over IDLE_SECONDS of a live
 #   board that nobody touches (only the 500 ms timer runs).
+# - timers: how long the title stays up when nobody touches it (from its
+#   window's mapping to its unmapping; it closes 3000 ms after it was loaded),
+#   and, on a stage with a wanderer, when the board on screen changes: every
+#   500 ms tick turns the whirl and every fourth moves it, so four ticks make
+#   the wanderers' 2 s rhythm.
 #
 # Goals: start-up within 1.5 times the bare window's, memory within the bare
 # window's plus 15 MiB, and no CPU to speak of while idle.
@@ -34,7 +39,7 @@ done
 if [ ! -f "$BUILD/CMakeCache.txt" ]; then
     cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
-cmake --build "$BUILD" -j"$(nproc)" --target pikotaru bare_window stage_set piko_help >/dev/null
+cmake --build "$BUILD" -j"$(nproc)" --target pikotaru bare_window stage_set piko_help system_probe >/dev/null
 
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/piko-bench.XXXXXX")
 XVFB_PID=
@@ -142,6 +147,62 @@ bare_start=$(for _ in $(seq "$RUNS"); do startup_ms "$BARE_BIN" "^bare window\$"
 read -r game_rss game_cpu < <(steady_state "$GAME_BIN" game)
 read -r bare_rss bare_cpu < <(steady_state "$BARE_BIN" bare)
 
+PROBE=$BUILD/tests/system/system_probe
+
+# Milliseconds from the title's mapping to its unmapping, one untouched start.
+title_ms() {
+    local w t0 t1
+    rm -rf "$WORK/config/pikotaru"
+    launch "$GAME_BIN"
+    w=$(await_window "^$APP\$")
+    t0=$(now_ns)
+    while xdotool search --onlyvisible --name "^$APP\$" 2>/dev/null | grep -qx "$w"; do
+        sleep 0.001
+    done
+    t1=$(now_ns)
+    stop
+    echo $(((t1 - t0) / 1000000))
+}
+
+# Intervals in ms between the board's changes on screen, after the banner.
+tick_intervals() {
+    local game=$WORK/whirl w geometry x y h
+    cp -r "$WORK/game" "$game"
+    "$PROBE" stages-wanderer "$game/pikotaru.dat"
+    rm -rf "$WORK/config/pikotaru"
+    (cd "$game" && exec env -u QT_QPA_PLATFORM HOME="$WORK/home" \
+        XDG_CONFIG_HOME="$WORK/config" XDG_RUNTIME_DIR="$WORK/runtime" ./pikotaru >/dev/null 2>&1) &
+    PID=$!
+    w=$(await_window "^$APP\$")
+    xdotool windowfocus --sync "$w" key space
+    w=$(await_window "^$APP #")
+    sleep 1.5
+    geometry=$(xdotool getwindowgeometry "$w")
+    x=$(echo "$geometry" | sed -n 's/.*Position: \([0-9]*\),.*/\1/p')
+    y=$(echo "$geometry" | sed -n 's/.*Position: [0-9]*,\([0-9]*\).*/\1/p')
+    h=$(echo "$geometry" | sed -n 's/.*Geometry: [0-9]*x\([0-9]*\).*/\1/p')
+    QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$WORK/runtime" \
+        "$PROBE" watch-changes $((x + 8)) $((y + h - 400 + 8)) 385 385 "$TICK_SECONDS" >"$WORK/changes"
+    stop
+    awk 'NR > 1 { print $1 - prev } { prev = $1 }' "$WORK/changes"
+}
+
+# "min mean max" of the numbers read, and of the sums of each `span` in a row.
+spread() {
+    awk -v span="${1:-1}" '{ v[NR] = $1 }
+        END { n = 0; for (i = span; i <= NR; i++) { s = 0; for (j = i - span + 1; j <= i; j++) s += v[j];
+                if (!n || s < lo) lo = s; if (!n || s > hi) hi = s; sum += s; n++ }
+              printf "%d %.1f %d\n", lo, sum / n, hi }'
+}
+
+TITLE_RUNS=${TITLE_RUNS:-5}
+TICK_SECONDS=${TICK_SECONDS:-12}
+titles=$(for _ in $(seq "$TITLE_RUNS"); do title_ms; done)
+read -r title_lo title_mean title_hi < <(echo "$titles" | spread 1)
+intervals=$(tick_intervals)
+read -r tick_lo tick_mean tick_hi < <(echo "$intervals" | spread 1)
+read -r move_lo move_mean move_hi < <(echo "$intervals" | spread 4)
+
 verdict() { if [ "$1" = 1 ]; then echo "goal met"; else echo "GOAL MISSED"; fi; }
 start_ok=$(awk -v g="$game_start" -v b="$bare_start" 'BEGIN { print (g <= 1.5 * b) ? 1 : 0 }')
 rss_ok=$(awk -v g="$game_rss" -v b="$bare_rss" 'BEGIN { print (g <= b + 15 * 1024) ? 1 : 0 }')
@@ -155,4 +216,10 @@ printf '%-34s %8s KiB %8s KiB   %s (<= bare + 15 MiB: %s KiB)\n' "resident memor
     "$game_rss" "$bare_rss" "$(verdict "$rss_ok")" "$((bare_rss + 15 * 1024))"
 printf '%-34s %10s %% %10s %%   %s (< 1%%)\n' "CPU while idle (${IDLE_SECONDS} s)" \
     "$game_cpu" "$bare_cpu" "$(verdict "$cpu_ok")"
+printf '%-34s %s\n' "title up, untouched ($TITLE_RUNS runs)" \
+    "min $title_lo ms, mean $title_mean ms, max $title_hi ms (closes 3000 ms after its load)"
+printf '%-34s %s\n' "timer tick on screen (${TICK_SECONDS} s)" \
+    "min $tick_lo ms, mean $tick_mean ms, max $tick_hi ms (500 ms)"
+printf '%-34s %s\n' "four ticks: the wanderers' rhythm" \
+    "min $move_lo ms, mean $move_mean ms, max $move_hi ms (2000 ms)"
 echo "(start-up: median of $RUNS runs under Xvfb on $(nproc) cores)"

@@ -32,6 +32,8 @@ TitleDialog::TitleDialog(int16_t& titlePhase, QWidget* parent)
     // The picture fills the window; its clicks are the window's.
     image1_->setAttribute(Qt::WA_TransparentForMouseEvents);
 
+    // Precise, so that the title closes at 3000 ms and not up to 150 ms off.
+    timer1_.setTimerType(Qt::PreciseTimer);
     timer1_.setInterval(3000);
     connect(&timer1_, &QTimer::timeout, this, &TitleDialog::Timer1_Timer);
 }

@@ -46,7 +46,12 @@ QLineEdit* MakeTextField(QWidget* parent, QRect place) {
 QPushButton* MakeButton(QWidget* parent, const QString& caption, QRect place) {
     auto* button = new QPushButton(caption, parent);
     button->setGeometry(place);
-    button->setStyleSheet(QStringLiteral("QPushButton { padding: 0px; }"));
+    // A line of the Japanese face is as tall as these 17-pixel buttons, and the
+    // style clips the label to the inside of the bevel, underline and all. The
+    // captions are Latin: a Latin face fits, access key underline included.
+    QFont font = button->font();
+    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+    button->setFont(font);
     return button;
 }
 

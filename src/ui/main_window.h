@@ -56,6 +56,8 @@ class MainWindow : public QMainWindow {
     // The client area below the menu bar; control places are relative to it.
     QWidget* surface() const { return surface_; }
     const CardDrag& cardDrag() const { return *drag_; }
+    // Timer1, so that a test can check it and fire it at will.
+    QTimer& timerForTest() { return timer1_; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -86,6 +88,7 @@ class MainWindow : public QMainWindow {
     QTimer timer1_;
     bool inTick_ = false;
     bool tickMissed_ = false;
+    bool drawnOnce_ = false;  // the window has been on screen
 };
 
 template <typename F>

@@ -2,6 +2,7 @@
 // card drag, and closing the window.
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QWindow>
 
 #include "ui/card_drag.h"
 #include "ui/image_area.h"
@@ -14,6 +15,9 @@ constexpr int kTimerMs = 500;
 }  // namespace
 
 void MainWindow::ConnectTimer() {
+    // Precise: a coarse timer may drift by a twentieth of its interval, and the
+    // wanderers keep a two-second rhythm.
+    timer1_.setTimerType(Qt::PreciseTimer);
     timer1_.setInterval(kTimerMs);
     connect(&timer1_, &QTimer::timeout, this, &MainWindow::OnTimer);
     timer1_.start();
@@ -25,6 +29,14 @@ void MainWindow::OnTimer() {
     if (inTick_) {
         tickMissed_ = true;
         return;
+    }
+    // The first stage loads on a window the player sees. A tick can fall due
+    // inside the title's loop after the title has closed, or between show() and
+    // the first drawing; until then the board is not live and a tick has
+    // nothing else to do, so it is let go.
+    if (!drawnOnce_) {
+        if (windowHandle() == nullptr || !windowHandle()->isExposed()) return;
+        drawnOnce_ = true;
     }
     inTick_ = true;
     game_.Timer1_Timer();

@@ -3,13 +3,18 @@
 // game's own rules, and reads the settings and the screen back.
 //
 //   system_probe stages FILE                  the two-stage set of the window story
+//   system_probe stages-wanderer FILE         one stage with a wanderer on open floor
 //   system_probe plan STAGE LOG_OUT           plays that clear STAGE; the log they leave
 //   system_probe damaged KIND FILE            a damaged stage set (see WriteDamaged)
 //   system_probe setting-read INI SECTION KEY
 //   system_probe setting-write INI SECTION KEY VALUE
 //   system_probe grab X Y W H                 a hash of the screen's pixels there
+//   system_probe watch-start X Y SECONDS      how the first stage comes on screen
+//                                             in the client area at X, Y
+//   system_probe watch-changes X Y W H SECONDS  when the pixels there change, in ms
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -18,7 +23,9 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <thread>
 
+#include "assets/pictures.h"
 #include "board/commands.h"
 #include "sim_game.h"
 #include "stage_builder.h"
@@ -55,8 +62,11 @@ bool IsForward(int16_t kind) {
 }
 
 int Usage() {
-    std::fputs("usage: system_probe stages|plan|damaged|setting-read|setting-write|grab ...\n",
-               stderr);
+    std::fputs(
+        "usage: system_probe "
+        "stages|stages-wanderer|plan|damaged|setting-read|setting-write|grab|watch-start|watch-"
+        "changes ...\n",
+        stderr);
     return 2;
 }
 
@@ -150,15 +160,81 @@ int WriteDamaged(const std::string& kind, const QString& file) {
     return WriteBytes(file, bytes) ? 0 : 1;
 }
 
+QImage GrabScreen(int x, int y, int w, int h) {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) return {};
+    return screen->grabWindow(0, x, y, w, h).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// A stage with one blue wanderer on open floor and the cats walled in apart.
+StageData WithWanderer() {
+    StageData stage = Pockets(QStringLiteral("whirl"));
+    stage.wanderers[0] = Wanderer{static_cast<int16_t>(12 * 6 + 5), Right, BlueWanderer};
+    return stage;
+}
+
+// Polls the client area at (x, y) until the first stage shows there: its top
+// left cell is a wall in these sets. Prints when the board first showed,
+// whether the banner showed with it, and how long the banner stayed.
+int WatchStart(int argc, char* argv[]) {
+    QGuiApplication app(argc, argv);
+    const int x = std::atoi(argv[2]), y = std::atoi(argv[3]);
+    const qint64 limit = std::atoll(argv[4]) * 1000;
+    pictures::Load();
+    const QImage wall = pictures::Obj(Wall).convertToFormat(QImage::Format_RGB32);
+    const QRgb bannerGround = qRgb(0xFF, 0xFF, 0x80);
+    std::printf("ready\n");
+    std::fflush(stdout);
+    QElapsedTimer clock;
+    clock.start();
+    qint64 boardAt = -1, bannerFrom = -1, bannerTo = -1;
+    while (clock.elapsed() < limit) {
+        // The cell at (8, 8) and the banner at (160, 184), in one grab.
+        const QImage shot = GrabScreen(x, y, 242, 218);
+        const qint64 t = clock.elapsed();
+        if (shot.isNull()) return 1;
+        const bool board = shot.copy(8, 8, 32, 32) == wall;
+        int ground = 0;
+        for (int by = 186; by < 216; ++by)
+            for (int bx = 162; bx < 240; ++bx) ground += shot.pixel(bx, by) == bannerGround;
+        const bool banner = ground > 78 * 30 / 3;
+        if (board && boardAt < 0) boardAt = t;
+        if (board && banner && bannerFrom < 0) bannerFrom = t;
+        if (bannerFrom >= 0 && !banner) {
+            bannerTo = t;
+            break;
+        }
+        if (boardAt >= 0 && bannerFrom < 0 && t - boardAt > 500) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    std::printf("board %lld banner %lld to %lld\n", static_cast<long long>(boardAt),
+                static_cast<long long>(bannerFrom), static_cast<long long>(bannerTo));
+    return 0;
+}
+
+// Prints the time of every change of the pixels in the rectangle, for SECONDS.
+int WatchChanges(int argc, char* argv[]) {
+    QGuiApplication app(argc, argv);
+    const int x = std::atoi(argv[2]), y = std::atoi(argv[3]);
+    const int w = std::atoi(argv[4]), h = std::atoi(argv[5]);
+    const qint64 limit = std::atoll(argv[6]) * 1000;
+    QElapsedTimer clock;
+    clock.start();
+    QImage last = GrabScreen(x, y, w, h);
+    while (clock.elapsed() < limit) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        QImage now = GrabScreen(x, y, w, h);
+        if (now.isNull()) return 1;
+        if (now != last) std::printf("%lld\n", static_cast<long long>(clock.elapsed()));
+        last = std::move(now);
+    }
+    return 0;
+}
+
 int Grab(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
-    QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen == nullptr) return 1;
-    const QImage image = screen
-                             ->grabWindow(0, std::atoi(argv[2]), std::atoi(argv[3]),
-                                          std::atoi(argv[4]), std::atoi(argv[5]))
-                             .toImage()
-                             .convertToFormat(QImage::Format_RGB32);
+    const QImage image =
+        GrabScreen(std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]));
     if (image.isNull()) return 1;
     QCryptographicHash hash(QCryptographicHash::Sha256);
     for (int y = 0; y < image.height(); ++y)
@@ -177,8 +253,12 @@ int main(int argc, char* argv[]) {
     const std::string command = argv[1];
     const auto arg = [&](int i) { return QString::fromLocal8Bit(argv[i]); };
     if (command == "grab" && argc == 6) return Grab(argc, argv);
+    if (command == "watch-start" && argc == 5) return WatchStart(argc, argv);
+    if (command == "watch-changes" && argc == 7) return WatchChanges(argc, argv);
     QCoreApplication app(argc, argv);
     if (command == "stages" && argc == 3) return WriteStages(arg(2));
+    if (command == "stages-wanderer" && argc == 3)
+        return WriteStageSet(arg(2), {WithWanderer()}) ? 0 : 1;
     if (command == "plan" && argc == 4) return Plan(std::atoi(argv[2]), arg(3));
     if (command == "damaged" && argc == 4) return WriteDamaged(argv[2], arg(3));
     if (command == "setting-read" && argc == 5) {

@@ -90,13 +90,16 @@ class QtHostTests : public QObject {
     }
 
     void pauseHandlesWaitingEventsThenSleeps() {
-        bool ran = false;
-        QTimer::singleShot(0, [&] { ran = true; });
+        // The clock only orders the two: the whole sleep must follow the event.
+        qint64 ranAt = -1;
         QElapsedTimer clock;
+        QTimer::singleShot(0, [&] { ranAt = clock.elapsed(); });
         clock.start();
         host_.Pause(30);
-        QVERIFY(ran);
-        QVERIFY(clock.elapsed() >= 30);
+        const qint64 end = clock.elapsed();
+        QVERIFY(ranAt >= 0);
+        QVERIFY2(end - ranAt >= 30,
+                 qPrintable(QStringLiteral("ran at %1 of %2 ms").arg(ranAt).arg(end)));
     }
 
   private:

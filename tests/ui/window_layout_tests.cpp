@@ -8,7 +8,10 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
+#include "assets/pictures.h"
+#include "ui/application_font.h"
 #include "ui/image_area.h"
 #include "window_fixture.h"
 
@@ -127,6 +130,53 @@ class WindowLayoutTests : public QObject {
             QVERIFY(!areas[i]->highlighted());
             QCOMPARE(areas[i]->geometry(), before[i]);
         }
+    }
+
+    void timerTicksEvery500MsForEver() {
+        const QTimer& timer = fixture_.window->timerForTest();
+        QCOMPARE(timer.interval(), 500);
+        QVERIFY(!timer.isSingleShot());
+        QVERIFY(timer.isActive());
+        QCOMPARE(timer.timerType(), Qt::PreciseTimer);
+    }
+
+    void highlightedCellShowsItsBorderOnAllFourSides() {
+        const MainWindow::Controls& c = fixture_.window->controls();
+        // Cell 13 and its right and lower neighbours are floor: no black of their own.
+        const QRect cell = c.field[13]->geometry();
+        QCOMPARE(cell.intersected(c.field[14]->geometry()).width(), 1);
+        QCOMPARE(cell.intersected(c.field[25]->geometry()).height(), 1);
+        fixture_.game->SetHighlightCell(13, true);
+        fixture_.window->Sync();
+        const QImage shot = fixture_.window->surface()->grab().toImage();
+        fixture_.game->SetHighlightCell(13, false);
+        fixture_.window->Sync();
+        const QColor black(Qt::black);
+        for (int i = 0; i < 33; ++i) {
+            QCOMPARE(shot.pixelColor(cell.left() + i, cell.top()), black);
+            QCOMPARE(shot.pixelColor(cell.left() + i, cell.bottom()), black);
+            QCOMPARE(shot.pixelColor(cell.left(), cell.top() + i), black);
+            QCOMPARE(shot.pixelColor(cell.right(), cell.top() + i), black);
+        }
+        // Inside the border the cell's own picture shows.
+        QCOMPARE(shot.pixelColor(cell.left() + 1, cell.top() + 16),
+                 piko::pictures::Obj(0).pixelColor(1, 16));
+    }
+
+    void editorButtonsUnderlineTheirAccessKey() {
+        fixture_.game->SetEditMode(1);
+        fixture_.window->Sync();
+        const MainWindow::Controls& c = fixture_.window->controls();
+        for (QPushButton* button : {c.buttonSave, c.buttonPrev, c.buttonNext}) {
+            // The same caption without its "&" differs only by the underline.
+            const QString caption = button->text();
+            const QImage marked = button->grab().toImage();
+            button->setText(QString(caption).remove(QLatin1Char('&')));
+            const QImage plain = button->grab().toImage();
+            button->setText(caption);
+            QVERIFY2(marked != plain, qPrintable(caption));
+        }
+        fixture_.game->SetEditMode(0);
     }
 
     void widthFollowsMode() {
@@ -301,6 +351,33 @@ class FirstShowingTests : public QObject {
         QCOMPARE(shot.pixelColor(100, 100), fixture.window->palette().color(QPalette::Window));
     }
 
+    void noTickLoadsTheStageBeforeTheWindowIsOnScreen() {
+        // The title has closed, but the window is not shown yet: a tick that
+        // falls due now, as one inside the title's loop can, must wait.
+        WindowFixture fixture;
+        fixture.game->Form_Load();
+        QCOMPARE(fixture.game->TitlePhase, int16_t{1});
+        QTimer& timer = fixture.window->timerForTest();
+        QMetaObject::invokeMethod(&timer, "timeout", Qt::DirectConnection);
+        QCOMPARE(fixture.game->TitlePhase, int16_t{1});
+        QVERIFY(!fixture.game->Playing);
+        QCOMPARE(fixture.window->controls().field[0]->picture(), nullptr);
+
+        fixture.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(fixture.window.get()));
+        bool bannerOnScreen = false;
+        fixture.host->onPause = [&](int ms) {
+            if (ms == 1000)
+                bannerOnScreen = fixture.window->windowHandle()->isExposed() &&
+                                 fixture.window->controls().labelStart->isVisible();
+        };
+        QMetaObject::invokeMethod(&timer, "timeout", Qt::DirectConnection);
+        fixture.host->onPause = nullptr;
+        QCOMPARE(fixture.game->TitlePhase, int16_t{2});
+        QVERIFY(fixture.game->Playing);
+        QVERIFY(bannerOnScreen);
+    }
+
     void editModeFromTheSettings() {
         WindowFixture fixture;
         fixture.store->WriteSetting(QStringLiteral("general"), QStringLiteral("construct"),
@@ -318,6 +395,8 @@ class FirstShowingTests : public QObject {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    // The game's own face: its line height is what the small buttons must fit.
+    piko::UseJapaneseFont(app);
     int status = 0;
     {
         WindowLayoutTests layout;

@@ -8,6 +8,11 @@
 namespace picgen {
 namespace {
 
+// The turning arrows: stroke radius, and the head's length and half width, in pixels.
+constexpr double kArrowStroke = 1.5;
+constexpr double kArrowHeadLength = 7.0;
+constexpr double kArrowHeadHalfWidth = 5.0;
+
 const char* const kDigits[4][12] = {
     {"..###..", ".####..", "#####..", "..###..", "..###..", "..###..", "..###..", "..###..",
      "..###..", "#######", "#######", nullptr},
@@ -49,21 +54,21 @@ Canvas Ball(const Tones& t) {
     return c;
 }
 
-// A curved arrow running anticlockwise on screen from angle a0 to a1 (degrees, y up).
+// A curved arrow running anticlockwise on screen from angle a0 to a1 (degrees,
+// y up), its head past a1. The head is wide and follows the curve, so that the
+// turning sense reads at 32 x 32.
 Mask ArcArrow(const Canvas& c, double cx, double cy, double r, double a0, double a1) {
     Mask m = c.mask();
     std::vector<QPointF> pts;
     const double k = M_PI / 180.0;
-    for (double a = a0; a <= a1 + 0.01; a += 6)
-        pts.push_back({cx + r * std::cos(a * k), cy - r * std::sin(a * k)});
-    m.path(pts, 1.3);
-    // The head points along the tangent, onwards in the direction of travel.
-    const double e = a1 * k;
-    const QPointF tip(cx + r * std::cos(e) - 5.0 * std::sin(e),
-                      cy - r * std::sin(e) - 5.0 * std::cos(e));
-    const QPointF out(cx + (r + 4.0) * std::cos(e), cy - (r + 4.0) * std::sin(e));
-    const QPointF in(cx + (r - 4.0) * std::cos(e), cy - (r - 4.0) * std::sin(e));
-    m.polygon({tip, out, in});
+    const auto at = [&](double radius, double degrees) {
+        return QPointF(cx + radius * std::cos(degrees * k), cy - radius * std::sin(degrees * k));
+    };
+    for (double a = a0; a <= a1 + 0.01; a += 5) pts.push_back(at(r, a));
+    m.path(pts, kArrowStroke);
+    const double headDegrees = kArrowHeadLength / r / k;
+    m.polygon({at(r + kArrowHeadHalfWidth, a1), at(r, a1 + headDegrees),
+               at(r - kArrowHeadHalfWidth, a1)});
     return m;
 }
 
@@ -77,8 +82,9 @@ QImage CommandCard(int kind) {
     } else if (kind == 8) {
         GoldSymbol(c, Glyph(c, 0, 13, 10));
     } else if (kind == 4 || kind == 5) {
-        Mask m = ArcArrow(c, 16, 16, 7.5, 25, 135);
-        m.unite(ArcArrow(c, 16, 16, 7.5, 205, 315));
+        // Two hooked arrows chasing each other round the middle.
+        Mask m = ArcArrow(c, 16, 15.5, 8, 35, 115);
+        m.unite(ArcArrow(c, 16, 15.5, 8, 215, 295));
         if (kind == 5) m.mirror();
         GoldSymbol(c, m);
     } else if (kind == 6) {
