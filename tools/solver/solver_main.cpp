@@ -2,10 +2,11 @@
 // tests/support/sim_player.h) and keeps the shortest such plan found for each
 // as a move log.
 //   piko_solver <stage-set> <solutions-folder> [--from N] [--to N] [--beam N]
-//               [--turns N] [--threads N] [--seconds S] [--verify] [--deal]
+//               [--turns N] [--threads N] [--seconds S] [--verify] [--deal] [--paces]
 // A committed plan is replaced only by a shorter one, or when it no longer
 // clears its stage at every timing. --verify only proves the committed plans;
-// --seconds limits the search of each stage.
+// --paces shows the even paces at which they clear; --seconds limits the
+// search of each stage.
 #include <QCoreApplication>
 #include <QDir>
 #include <chrono>
@@ -39,7 +40,8 @@ int main(int argc, char** argv) {
     if (args.size() < 3) {
         std::fprintf(stderr,
                      "usage: piko_solver <stage-set> <solutions-folder> [--from N] [--to N] "
-                     "[--beam N] [--turns N] [--threads N] [--seconds S] [--verify] [--deal]\n");
+                     "[--beam N] [--turns N] [--threads N] [--seconds S] [--verify] [--deal] "
+                     "[--paces]\n");
         return 2;
     }
     const QString stageFile = args[1];
@@ -47,6 +49,7 @@ int main(int argc, char** argv) {
     int from = 1, to = kMaxStageNumber;
     bool verifyOnly = false;
     bool showDeal = false;
+    bool showPaces = false;
     SearchLimits limits;
     limits.threads = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
     for (int i = 3; i < args.size(); ++i) {
@@ -68,6 +71,8 @@ int main(int argc, char** argv) {
             verifyOnly = true;
         else if (a == "--deal")
             showDeal = true;
+        else if (a == "--paces")
+            showPaces = true;
         else {
             std::fprintf(stderr, "piko_solver: unknown option %s\n", qPrintable(a));
             return 2;
@@ -94,6 +99,19 @@ int main(int argc, char** argv) {
         }
         const QString path = SolutionPath(folder, stage);
         const std::vector<int16_t> committed = ReadSolution(path);
+        if (showPaces) {
+            if (committed.empty()) continue;
+            const PaceRange paces = EvenPaces(stageFile, static_cast<int16_t>(stage), committed);
+            std::printf("stage %2d %s: %zu turns, ", stage, qPrintable(caption), committed.size());
+            if (paces.fastestMs == 0)
+                std::printf("clears at no even pace\n");
+            else
+                std::printf("even paces %d to %d ms, %s\n", paces.fastestMs, paces.slowestMs,
+                            paces.everyPaceBetween ? "every pace between clears"
+                                                   : "NOT every pace between clears");
+            std::fflush(stdout);
+            continue;
+        }
         const PlanProof committedProof =
             committed.empty() ? PlanProof{false, QStringLiteral("no plan"), 0}
                               : ProvePlan(stageFile, static_cast<int16_t>(stage), committed);

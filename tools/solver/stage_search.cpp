@@ -28,6 +28,9 @@ namespace {
 constexpr int kSampleStepMs = 50;
 constexpr int kWaitMinMs = person::kPaceMinMs - person::kJitterMs;
 constexpr int kWaitMaxMs = person::kPaceMaxMs + person::kJitterMs;
+// The even paces shown for a plan, far beyond the person's range on both sides.
+constexpr int kEvenPaceMinMs = 300;
+constexpr int kEvenPaceMaxMs = 3000;
 
 std::vector<int> Samples(int from, int to) {
     std::vector<int> samples;
@@ -410,6 +413,29 @@ PlanProof ProvePlan(const QString& stageFile, int16_t stage, const std::vector<i
     }
     proof.failure = QStringLiteral("not cleared by the last move");
     return proof;
+}
+
+PaceRange EvenPaces(const QString& stageFile, int16_t stage, const std::vector<int16_t>& moves) {
+    const std::vector<int> gaps = Samples(kEvenPaceMinMs, kEvenPaceMaxMs);
+    std::vector<char> clears;
+    for (int gap : gaps) {
+        bool all = true;
+        for (int16_t phase = 0; phase < person::kPhases && all; ++phase)
+            for (int reading : FirstReadings()) {
+                const std::vector<int> waits = PersonWaits(reading, gap, 0, 0, moves.size());
+                all = all && PlayPlan(stageFile, stage, phase, waits, moves).cleared;
+            }
+        clears.push_back(all);
+    }
+
+    PaceRange range;
+    const auto first = std::find(clears.begin(), clears.end(), 1);
+    if (first == clears.end()) return range;
+    const auto last = std::find(clears.rbegin(), clears.rend(), 1).base() - 1;
+    range.fastestMs = gaps[first - clears.begin()];
+    range.slowestMs = gaps[last - clears.begin()];
+    range.everyPaceBetween = std::find(first, last, 0) == last;
+    return range;
 }
 
 }  // namespace piko

@@ -40,4 +40,15 @@ struct PlanProof {
 // Plays `moves` from all four starting phases at every sampled timing.
 PlanProof ProvePlan(const QString& stageFile, int16_t stage, const std::vector<int16_t>& moves);
 
+// The even paces at which a plan clears: the same gap before every card after
+// the first, no jitter, from every phase and every sampled first reading.
+struct PaceRange {
+    int fastestMs = 0;  // 0: no sampled pace clears
+    int slowestMs = 0;
+    bool everyPaceBetween = false;  // every sampled pace from fastest to slowest clears
+};
+
+// Samples the gaps on the timing lattice from 300 ms to 3 s.
+PaceRange EvenPaces(const QString& stageFile, int16_t stage, const std::vector<int16_t>& moves);
+
 }  // namespace piko
