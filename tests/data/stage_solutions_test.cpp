@@ -17,7 +17,7 @@ namespace piko {
 namespace {
 
 // Stages that no plan yet clears at a person's pace.
-const std::set<int> kWithoutPersonPlan = {23, 26};
+const std::set<int> kWithoutPersonPlan = {26};
 
 std::vector<int> ProvedStages() {
     std::vector<int> stages;
