@@ -17,7 +17,7 @@ namespace piko {
 namespace {
 
 // Stages that no plan yet clears at a person's pace.
-const std::set<int> kWithoutPersonPlan = {11, 23, 26, 30, 32};
+const std::set<int> kWithoutPersonPlan = {11, 23, 30, 32};
 
 std::vector<int> ProvedStages() {
     std::vector<int> stages;
