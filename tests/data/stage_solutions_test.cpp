@@ -6,7 +6,6 @@
 // stage can start on.
 #include <gtest/gtest.h>
 
-#include <set>
 
 #include "sim_player.h"
 #include "stage_search.h"
@@ -15,16 +14,6 @@
 
 namespace piko {
 namespace {
-
-// Stages that no plan yet clears at a person's pace.
-const std::set<int> kWithoutPersonPlan = {26};
-
-std::vector<int> ProvedStages() {
-    std::vector<int> stages;
-    for (int n : BuiltStageNumbers())
-        if (!kWithoutPersonPlan.contains(n)) stages.push_back(n);
-    return stages;
-}
 
 std::vector<int16_t> Plan(int stage) {
     const MoveLogReadResult read = ReadMoveLog(SolutionPath(stage));
@@ -61,7 +50,7 @@ TEST_P(StagePlan, HoldsAtEverySampledTiming) {
     EXPECT_TRUE(proof.holds) << proof.failure.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, StagePlan, testing::ValuesIn(ProvedStages()),
+INSTANTIATE_TEST_SUITE_P(Shipped, StagePlan, testing::ValuesIn(BuiltStageNumbers()),
                          [](const testing::TestParamInfo<int>& info) {
                              return "stage" + std::to_string(info.param);
                          });
