@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "board/move_log_entry.h"
 #include "fuzz/fuzz_check.h"
 #include "stages/move_log.h"
 
@@ -19,8 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(read.length <= kMoveLogCapacity);
     FUZZ_CHECK(read.entries.size() == static_cast<size_t>(std::max<int>(read.length, 0)));
     for (int16_t e : read.entries) {
-        FUZZ_CHECK(e / 4096 >= 0 && e / 4096 <= 3);
-        FUZZ_CHECK((e / 16) % 16 >= 0 && (e / 16) % 16 <= 7);
+        const MoveLogEntry move = MoveLogEntry::Decode(e);
+        FUZZ_CHECK(move.cat >= 0 && move.cat <= 3 && move.slot >= 0 && move.slot <= 7);
     }
     // A log the game writes reads back as the moves it was written from.
     if (read.length <= kRecordedMoves) {

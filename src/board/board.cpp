@@ -68,23 +68,19 @@ Picture CodePicture(int16_t code) {
 
 Piece DecodePiece(int16_t p) {
     Piece piece;
-    if (p >= 16 && p <= 31) {
+    if (p >= kFirstCatPicture && p < kFirstWandererPicture) {
         piece.kind = Piece::CatPiece;
-        piece.who = static_cast<int16_t>((p - 16) / 4);
-        piece.direction = static_cast<int16_t>((p - 16) % 4);
-    } else if (p >= 32 && p <= 39) {
+        piece.who = static_cast<int16_t>((p - kFirstCatPicture) / 4);
+        piece.direction = static_cast<int16_t>((p - kFirstCatPicture) % 4);
+    } else if (p >= kFirstWandererPicture && p < kPaletteSize) {
         piece.kind = Piece::WandererPiece;
-        piece.who = static_cast<int16_t>((p - 32) / 4);
-        piece.direction = static_cast<int16_t>((p - 32) % 4);
+        piece.who = static_cast<int16_t>((p - kFirstWandererPicture) / 4);
+        piece.direction = static_cast<int16_t>((p - kFirstWandererPicture) % 4);
     } else {
         piece.kind = Piece::CellPiece;
         piece.code = p;
     }
     return piece;
-}
-
-bool IsEnterableForWanderer(int16_t code) {
-    return code == Floor || code == Trap || code == Hole || code == FilledHole;
 }
 
 }  // namespace piko

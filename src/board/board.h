@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+#include "board/cell_codes.h"
+
 namespace piko {
 
 constexpr int16_t kColumns = 12;
@@ -16,17 +18,6 @@ constexpr int16_t kWandererSlots = 4;
 constexpr int16_t kRemovedWandererCell = 144;  // removed in the editor
 constexpr int16_t kEmptyWandererCell = 255;    // loaded from a stored 0
 
-enum CellCode : int16_t {
-    Floor = 0,
-    Wall = 1,
-    Trap = 2,
-    Box = 3,
-    Hole = 4,
-    FilledHole = 5,
-    BoxOnFilledHole = 6,
-    Goal = 12,  // Goal + n is the goal of cat n
-};
-
 enum Direction : int16_t { Up = 0, Right = 1, Down = 2, Left = 3 };
 enum WandererKind : int16_t { BlueWanderer = 0, RedWanderer = 1 };
 enum StepResult : int16_t { StepMoved = 0, StepBlocked = 1, StepKilled = 2, StepFell = 3 };
@@ -35,10 +26,6 @@ enum CatName : int16_t { BlackCat = 0, YellowCat = 1, WhiteCat = 2, CyanCat = 3 
 
 constexpr int16_t GoalOf(int16_t cat) {
     return static_cast<int16_t>(Goal + cat);
-}
-// Codes 0 to 6 and 12 to 15; 7 to 11 never occur.
-constexpr bool IsValidCellCode(int16_t code) {
-    return (code >= 0 && code <= 6) || (code >= 12 && code <= 15);
 }
 
 // What a cell or a command slot shows. The stores are the window's picture
@@ -109,15 +96,11 @@ bool IsWandererAt(const Board& board, int16_t cell);
 // The first of cats 0 to 3 on the cell, or -1.
 int16_t CatAt(const Board& board, int16_t cell);
 
-// Palette indices: 0-6 and 12-15 cell codes, 16-31 cats, 32-39 wanderers.
 constexpr int16_t CatPicture(int16_t cat, int16_t direction) {
-    return static_cast<int16_t>(16 + 4 * cat + direction);
+    return static_cast<int16_t>(kFirstCatPicture + 4 * cat + direction);
 }
 constexpr int16_t WandererPicture(int16_t kind, int16_t frame) {
-    return static_cast<int16_t>(32 + 4 * kind + frame);
-}
-constexpr bool IsPaletteIndex(int16_t p) {
-    return (p >= 0 && p <= 6) || (p >= 12 && p <= 39);
+    return static_cast<int16_t>(kFirstWandererPicture + 4 * kind + frame);
 }
 
 // A palette piece as the editor places it.
@@ -138,8 +121,6 @@ StepResult StepCat(Board& board, int16_t cat, int16_t direction);
 StepResult StepCatForward(Board& board, int16_t cat);
 StepResult StepCatBackward(Board& board, int16_t cat);
 
-// Wanderers may enter Floor, Trap, Hole and FilledHole.
-bool IsEnterableForWanderer(int16_t code);
 // One wall-following move of the present wanderer in slot `index`; writes the
 // picture of the cell it leaves but does not draw the wanderer.
 void MoveWanderer(Board& board, int16_t index);

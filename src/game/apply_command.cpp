@@ -66,8 +66,7 @@ void Game::ApplyCommand(int16_t cell, int16_t kind, int16_t slot) {
 
     if (!Moving) return;
     Moving = false;
-    if (TurnCount < kRecordedMoves)
-        MoveLog[TurnCount] = static_cast<int16_t>(cat * 4096 + slot * 16 + (kind & 0xF));
+    if (TurnCount < kRecordedMoves) MoveLog[TurnCount] = MoveLogEntry{cat, slot, kind}.value();
     if (TurnCount < std::numeric_limits<int16_t>::max()) ++TurnCount;
     MoveLogLength = TurnCount;
     LabelTurn = QString::number(TurnCount);

@@ -9,6 +9,7 @@
 
 #include "board/board.h"
 #include "board/commands.h"
+#include "board/move_log_entry.h"
 #include "game/host.h"
 #include "stages/move_log.h"
 #include "stages/settings_store.h"

@@ -26,11 +26,8 @@ void Game::MenuReplayRecord_Click() {
     // Fixed here: the replayed moves record themselves and move MoveLogLength.
     const int moves = std::min<int>(MoveLogLength, static_cast<int>(stored));
     for (int i = 0; i < moves; ++i) {
-        const int16_t e = MoveLog[i];
-        const int16_t cat = static_cast<int16_t>(e / 4096);
-        const int16_t slot = static_cast<int16_t>((e / 16) % 16);
-        const int16_t kind = static_cast<int16_t>(e % 16);
-        ApplyCommand(board.cats[cat].cell, kind, slot);
+        const MoveLogEntry move = MoveLogEntry::Decode(MoveLog[i]);
+        ApplyCommand(board.cats[move.cat].cell, move.kind, move.slot);
         if (!Busy) break;  // a load ran: a clear or a retry
     }
     Busy = false;

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "board/move_log_entry.h"
+
 namespace piko {
 namespace {
 
@@ -48,13 +50,6 @@ class NumberReader {
     const QByteArray& text_;
     qsizetype pos_ = 0;
 };
-
-// The fields as the replay splits them, with C++'s truncating division.
-bool IsPlayableEntry(int16_t entry) {
-    const int cat = entry / 4096;
-    const int slot = (entry / 16) % 16;
-    return cat >= 0 && cat <= 3 && slot >= 0 && slot <= 7;
-}
 
 MoveLogReadResult Damaged() {
     MoveLogReadResult result;
@@ -101,7 +96,7 @@ MoveLogReadResult ParseMoveLog(const QByteArray& content) {
     if (*count > 0) result.entries.reserve(*count);
     for (int i = 0; i < *count; ++i) {
         const std::optional<int16_t> entry = reader.Next();
-        if (!entry || !IsPlayableEntry(*entry)) return Damaged();
+        if (!entry || !MoveLogEntry::Decode(*entry).playable()) return Damaged();
         result.entries.push_back(*entry);
     }
     // Whatever follows the counted entries is never read.

@@ -10,33 +10,12 @@
 
 namespace piko::test {
 
-// '.' Floor, '#' Wall, 'T' Trap, 'B' Box, 'O' Hole, 'o' FilledHole,
-// 'b' BoxOnFilledHole, '0'-'3' the goal of that cat, '?' the unused code 9.
-// Rows not given, and the rest of a short row, are Floor.
+// The map characters of the stage text (. # ^ b o f B, goals 1 to 4), and '?'
+// for the unused code 9, which no stage may hold. Rows not given, and the rest
+// of a short row, are Floor.
 inline int16_t CodeOfChar(char ch) {
-    switch (ch) {
-        case '#':
-            return Wall;
-        case 'T':
-            return Trap;
-        case 'B':
-            return Box;
-        case 'O':
-            return Hole;
-        case 'o':
-            return FilledHole;
-        case 'b':
-            return BoxOnFilledHole;
-        case '0':
-        case '1':
-        case '2':
-        case '3':
-            return static_cast<int16_t>(Goal + (ch - '0'));
-        case '?':
-            return 9;
-        default:
-            return Floor;
-    }
+    if (ch == '?') return 9;
+    return CodeOfMapChar(ch).value_or(Floor);
 }
 
 // Every cell shows its code's picture; no cat or wanderer is drawn.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "board/board.h"
+#include "board/move_log_entry.h"
 
 namespace piko {
 namespace {
@@ -101,11 +102,69 @@ TEST(BoardPictures, CodesWithoutAPaletteShowNothing) {
     }
 }
 
-TEST(BoardPictures, WandererEnterableCodes) {
-    for (int16_t code = -2; code < 20; ++code) {
-        const bool expected = code == Floor || code == Trap || code == Hole || code == FilledHole;
-        EXPECT_EQ(IsEnterableForWanderer(code), expected) << code;
+TEST(CellCodes, MapCharactersAndWhoEnters) {
+    struct Row {
+        char mapChar;
+        int16_t code;
+        bool cat, wanderer;
+        int16_t withBoxLanded, withBoxGone;
+    };
+    const Row rows[] = {
+        {'.', 0, true, true, 3, -1},    {'#', 1, false, false, -1, -1},
+        {'^', 2, true, true, -1, -1},   {'b', 3, true, false, -1, 0},
+        {'o', 4, true, true, 5, -1},    {'f', 5, true, true, 6, -1},
+        {'B', 6, true, false, -1, 5},   {'1', 12, true, false, -1, -1},
+        {'2', 13, true, false, -1, -1}, {'3', 14, true, false, -1, -1},
+        {'4', 15, true, false, -1, -1},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.mapChar);
+        EXPECT_EQ(CodeOfMapChar(r.mapChar), r.code);
+        EXPECT_TRUE(IsValidCellCode(r.code));
+        EXPECT_EQ(IsEnterableForCat(r.code), r.cat);
+        EXPECT_EQ(IsEnterableForWanderer(r.code), r.wanderer);
+        EXPECT_EQ(CodeWithBoxLanded(r.code), r.withBoxLanded);
+        EXPECT_EQ(CodeWithBoxGone(r.code), r.withBoxGone);
     }
+    for (char c : {'0', '5', 'T', 'O', ' ', '\0'}) EXPECT_FALSE(CodeOfMapChar(c)) << c;
+    for (int16_t code : {-1, 7, 9, 11, 16, 32000}) {
+        SCOPED_TRACE(code);
+        EXPECT_FALSE(IsValidCellCode(code));
+        EXPECT_FALSE(IsEnterableForCat(code));
+        EXPECT_FALSE(IsEnterableForWanderer(code));
+        EXPECT_EQ(CodeWithBoxLanded(code), -1);
+    }
+}
+
+TEST(CellCodes, PaletteHasNoPicturesForSevenToEleven) {
+    for (int16_t p = -1; p <= 41; ++p) {
+        const bool expected = (p >= 0 && p <= 6) || (p >= 12 && p <= 39);
+        EXPECT_EQ(IsPaletteIndex(p), expected) << p;
+    }
+}
+
+TEST(MoveLogEntries, StoredValues) {
+    struct Row {
+        int16_t value;
+        MoveLogEntry entry;
+        bool playable;
+    };
+    const Row rows[] = {
+        {0, {0, 0, 0}, true},       {12320, {3, 2, 0}, true},
+        {120, {0, 7, 8}, true},     {15, {0, 0, 15}, true},  // an unknown kind plays as nothing
+        {128, {0, 8, 0}, false},                             // no such slot
+        {16384, {4, 0, 0}, false},                           // no such cat
+        {-4096, {-1, 0, 0}, false}, {-1, {0, 0, -1}, true},  // truncating division: cat 0, slot 0
+        {-17, {0, -1, -1}, false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.value);
+        EXPECT_EQ(MoveLogEntry::Decode(r.value), r.entry);
+        EXPECT_EQ(r.entry.playable(), r.playable);
+    }
+    EXPECT_EQ((MoveLogEntry{3, 2, Forward1}.value()), 12320);
+    EXPECT_EQ((MoveLogEntry{1, 4, Back1}.value()), 4168);
+    EXPECT_EQ((MoveLogEntry{0, 0, 28}.value()), 12);  // only four bits of the kind are kept
 }
 
 }  // namespace

@@ -29,8 +29,8 @@ const char* const kWalls = "############";
 const MoveCase kCases[] = {
     {"BoxedInByWalls", {".#", "#.#", ".#"}, {13, Left, BlueWanderer}, {13, Left, BlueWanderer}},
     {"BoxedInByWallsRed", {".#", "#.#", ".#"}, {13, Down, RedWanderer}, {13, Down, RedWanderer}},
-    {"BoxedInByBoxGoalAndEdge", {".B", "2"}, {0, Up, BlueWanderer}, {0, Up, BlueWanderer}},
-    {"BoxedInByOtherCodes", {".b", "?"}, {0, Right, RedWanderer}, {0, Right, RedWanderer}},
+    {"BoxedInByBoxGoalAndEdge", {".b", "3"}, {0, Up, BlueWanderer}, {0, Up, BlueWanderer}},
+    {"BoxedInByOtherCodes", {".B", "?"}, {0, Right, RedWanderer}, {0, Right, RedWanderer}},
     {"CorridorEndTurnsBack",
      {kWalls, "#..#", kWalls},
      {14, Right, BlueWanderer},
@@ -43,7 +43,7 @@ const MoveCase kCases[] = {
     {"BlueTurnsToOpenLeft", {}, {65, Up, BlueWanderer}, {53, Left, BlueWanderer}},
     {"RedTurnsToOpenRight", {}, {65, Up, RedWanderer}, {53, Right, RedWanderer}},
     {"BlueClosedLeftKeepsDirection",
-     {"", "", "", "", "B"},
+     {"", "", "", "", "b"},
      {61, Up, BlueWanderer},
      {49, Up, BlueWanderer}},
     {"BlueSearchesRightFirst",
@@ -52,13 +52,13 @@ const MoveCase kCases[] = {
      {14, Right, BlueWanderer}},
     {"RedSearchesLeftFirst", {"###", "...", "###"}, {13, Up, RedWanderer}, {12, Left, RedWanderer}},
     {"NeverOntoBoxBoxOnFilledHoleOrGoal",
-     {"", "b.B", ".2"},
+     {"", "B.b", ".3"},
      {13, Right, BlueWanderer},
      {1, Left, BlueWanderer}},
     {"UnknownCodeStops", {"#", "#.?", "#.?"}, {13, Right, BlueWanderer}, {25, Down, BlueWanderer}},
-    {"OntoTrap", {"", ".T"}, {12, Right, BlueWanderer}, {13, Up, BlueWanderer}},
-    {"OntoHole", {"", ".O"}, {12, Right, BlueWanderer}, {13, Up, BlueWanderer}},
-    {"OntoFilledHole", {"", ".o"}, {12, Right, RedWanderer}, {13, Down, RedWanderer}},
+    {"OntoTrap", {"", ".^"}, {12, Right, BlueWanderer}, {13, Up, BlueWanderer}},
+    {"OntoHole", {"", ".o"}, {12, Right, BlueWanderer}, {13, Up, BlueWanderer}},
+    {"OntoFilledHole", {"", ".f"}, {12, Right, RedWanderer}, {13, Down, RedWanderer}},
     {"OntoCat", {"###", "...", "###"}, {13, Right, BlueWanderer}, {14, Right, BlueWanderer}, 14},
     {"CornerEdges", {}, {143, Down, BlueWanderer}, {142, Left, BlueWanderer}},
 };
@@ -120,7 +120,7 @@ TEST(MoveWanderer, BlueClimbsTheLeftColumnToTheCorner) {
 }
 
 TEST(MoveWanderer, TriesOldDirectionFirstWhenAClosedSideOpensLater) {
-    Board board = BoardFromRows({"", "", "", "", "B"});
+    Board board = BoardFromRows({"", "", "", "", "b"});
     board.cats.fill(Cat{143, Up});
     board.wanderers.fill(Wanderer{kEmptyWandererCell, 0, 0});
     board.wanderers[1] = Wanderer{61, Up, BlueWanderer};

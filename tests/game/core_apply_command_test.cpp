@@ -41,7 +41,7 @@ TEST_F(ApplyCommandTest, Forward4OverFreeCellsPausesFiveTimesBeforeTheShift) {
     EXPECT_TRUE(blankDuringLastPause);
     EXPECT_EQ(FirstSeven(), ShiftedOut(deal, 1));
     EXPECT_EQ(g.game.TurnCount, 1);
-    EXPECT_EQ(g.game.MoveLog[0], Entry(0, 1, Forward4));
+    EXPECT_EQ(g.game.MoveLog[0], (MoveLogEntry{0, 1, Forward4}.value()));
     EXPECT_EQ(g.game.LabelTurn, "1");
 }
 
@@ -53,7 +53,7 @@ TEST_F(ApplyCommandTest, BlockedCardIsStillUsedAndCounted) {
     EXPECT_EQ(g.host.pauses, (std::vector<PauseTaken>{{1000, 250}}));
     EXPECT_EQ(FirstSeven(), ShiftedOut(deal, 4));
     EXPECT_EQ(g.game.TurnCount, 1);
-    EXPECT_EQ(g.game.MoveLog[0], Entry(3, 4, Forward3));
+    EXPECT_EQ(g.game.MoveLog[0], (MoveLogEntry{3, 4, Forward3}.value()));
 }
 
 TEST_F(ApplyCommandTest, UnknownKindMovesNothingButCountsLikeABlockedCard) {
@@ -62,7 +62,7 @@ TEST_F(ApplyCommandTest, UnknownKindMovesNothingButCountsLikeABlockedCard) {
     EXPECT_EQ(g.CellOf(0), CellAt(5, 1));
     EXPECT_EQ(g.host.pauses.size(), 1u);
     EXPECT_EQ(FirstSeven(), ShiftedOut(deal, 0));
-    EXPECT_EQ(g.game.MoveLog[0], Entry(0, 0, 12));
+    EXPECT_EQ(g.game.MoveLog[0], (MoveLogEntry{0, 0, 12}.value()));
 }
 
 TEST_F(ApplyCommandTest, TurnsShowTheNewFacing) {
@@ -93,7 +93,7 @@ TEST_F(ApplyCommandTest, StepOntoATrapIsRecordedThenEndsInAGameOverWithoutShift)
 
     EXPECT_EQ(g.ShownAt(CellAt(2, 3)), Picture::dead(Killed));
     EXPECT_EQ(g.game.TurnCount, 1);
-    EXPECT_EQ(g.game.MoveLog[0], Entry(2, 3, Forward2));
+    EXPECT_EQ(g.game.MoveLog[0], (MoveLogEntry{2, 3, Forward2}.value()));
     EXPECT_EQ(g.PanelKinds(), deal);
     EXPECT_EQ(g.game.panel.slots[3].shown, Picture::none());
     // One step pause, then the death shows for 1000 ms before the question.
@@ -125,7 +125,7 @@ TEST_F(ApplyCommandTest, MovesPastTheThousandthAreCountedNotRecorded) {
     g.game.MoveLog[1000] = 77;
     g.Apply(1, TurnLeft, 2);
     g.Apply(1, TurnLeft, 3);
-    EXPECT_EQ(g.game.MoveLog[999], Entry(1, 2, TurnLeft));
+    EXPECT_EQ(g.game.MoveLog[999], (MoveLogEntry{1, 2, TurnLeft}.value()));
     EXPECT_EQ(g.game.MoveLog[1000], 77);
     EXPECT_EQ(g.game.TurnCount, 1001);
     EXPECT_EQ(g.game.MoveLogLength, 1001);

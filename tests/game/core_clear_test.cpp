@@ -27,7 +27,7 @@ TEST(StageClear, NewBestIsKeptAndTheNextStageLoads) {
     EXPECT_EQ(g.host.TextsOf("message"), std::vector<QString>{"ステージクリア!!\r新記録です!!"});
     EXPECT_EQ(g.Setting(g.stageFile, "1"), "1");
     EXPECT_EQ(FileContent(g.LogPath(1)),
-              "1\r\n" + QByteArray::number(Entry(3, 2, Forward1)) + "\r\n");
+              "1\r\n" + QByteArray::number(MoveLogEntry{3, 2, Forward1}.value()) + "\r\n");
     // Sixteen frames of 500 ms between the shift and the message.
     EXPECT_EQ(g.host.TextsOf("message").size(), 1u);
     EXPECT_EQ(g.host.shown.back().at, 1500 + 16 * 500);

@@ -47,7 +47,7 @@ TEST(Replay, RecordedClearOnAStageWithoutWanderersPlaysBackMoveForMove) {
 
 TEST(Replay, WandererCatchEndsTheReplayOnRetry) {
     SimGame g({Bystanders(1)});
-    WriteLog(g, std::vector<int16_t>(12, Entry(0, 0, TurnLeft)));
+    WriteLog(g, std::vector<int16_t>(12, (MoveLogEntry{0, 0, TurnLeft}.value())));
     g.host.AnswerQuestion(1);
 
     g.game.MenuReplayRecord_Click();  // t = 0: reload, banner until 1000, turns from then on
@@ -65,7 +65,7 @@ TEST(Replay, WandererCatchEndsTheReplayOnRetry) {
 
 TEST(Replay, NoToTheRetryEndsTheProgramAndTheReplay) {
     SimGame g({Bystanders(1)});
-    WriteLog(g, std::vector<int16_t>(12, Entry(0, 0, TurnLeft)));
+    WriteLog(g, std::vector<int16_t>(12, (MoveLogEntry{0, 0, TurnLeft}.value())));
     g.host.AnswerQuestion(0);
 
     EXPECT_THROW(g.game.MenuReplayRecord_Click(), ProgramEnded);

@@ -105,9 +105,4 @@ inline StageData Bystanders(int wanderers = 1) {
     return stage;
 }
 
-// The move log entry of a card: cat, slot and kind.
-constexpr int16_t Entry(int cat, int slot, int kind) {
-    return static_cast<int16_t>(cat * 4096 + slot * 16 + kind);
-}
-
 }  // namespace piko

@@ -3,7 +3,7 @@
 #include <QFile>
 #include <stdexcept>
 
-#include "stage_text.h"
+#include "board/cell_codes.h"
 #include "stages/stage_file.h"
 
 namespace piko {
@@ -18,7 +18,7 @@ StageData StageFromMap(std::initializer_list<const char*> rows, std::initializer
         if (std::string(row).size() != kColumns)
             throw std::invalid_argument("a row needs 12 cells");
         for (int c = 0; c < kColumns; ++c) {
-            const auto code = CodeOfMapChar(QChar(row[c]));
+            const auto code = CodeOfMapChar(row[c]);
             if (!code) throw std::invalid_argument(std::string("unknown map character ") + row[c]);
             stage.codes[r * kColumns + c] = *code;
         }

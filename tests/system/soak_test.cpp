@@ -68,10 +68,10 @@ void ExpectInRange(const Game& game, int round) {
     ASSERT_GE(game.MoveLogLength, 0);
     const int recorded = std::min<int>(game.MoveLogLength, kRecordedMoves);
     for (int i = 0; i < recorded; ++i) {
-        const int16_t e = game.MoveLog[i];
-        ASSERT_TRUE(e / 4096 >= 0 && e / 4096 <= 3 && (e / 16) % 16 < kHandSlots &&
-                    e % 16 < kCommandKinds)
-            << "entry " << i << " = " << e;
+        const MoveLogEntry move = MoveLogEntry::Decode(game.MoveLog[i]);
+        ASSERT_TRUE(move.cat >= 0 && move.cat <= 3 && move.slot >= 0 && move.slot < kHandSlots &&
+                    move.kind >= 0 && move.kind < kCommandKinds)
+            << "entry " << i << " = " << game.MoveLog[i];
     }
     int home = 0;
     for (int16_t c = 0; c < kCatCount; ++c) {

@@ -5,10 +5,6 @@
 
 namespace piko {
 
-constexpr int16_t Entry(int16_t cat, int16_t slot, int16_t kind) {
-    return static_cast<int16_t>(cat * 4096 + slot * 16 + kind);
-}
-
 // Cats 0 to 2 are home; cat 3 at (5,1) faces its goal one cell to the right:
 // Forward1 on cat 3 clears the stage in one turn.
 inline StageData OneStepHome(const QString& caption = QStringLiteral("one step")) {

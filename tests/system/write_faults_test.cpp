@@ -132,7 +132,7 @@ TEST_P(SettingsWriteFault, RefusedWritesLoseNothingAndTheGameGoesOn) {
     // The log is written all the same; the store is left as it was.
     EXPECT_EQ(g.host.TextsOf("message"), std::vector<QString>{"ステージクリア!!\r新記録です!!"});
     EXPECT_EQ(FileBytes(g.LogPath(1)),
-              "1\r\n" + QByteArray::number(Entry(3, 0, Forward1)) + "\r\n");
+              "1\r\n" + QByteArray::number(MoveLogEntry{3, 0, Forward1}.value()) + "\r\n");
     EXPECT_EQ(g.game.CurrentStage, 2);
     FileSnapshot after = Snapshot(g.dir.path());
     after.erase(QFileInfo(g.LogPath(1)).fileName());

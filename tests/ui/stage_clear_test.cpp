@@ -49,8 +49,10 @@ class StageClearTest : public QObject {
         const piko::MoveLogReadResult log = piko::ReadMoveLog(piko::MoveLogPath(f.stageFile, 1));
         QCOMPARE(log.status, piko::LogStatus::Ok);
         QCOMPARE(log.length, int16_t{2});
-        QCOMPARE(log.entries[0], static_cast<int16_t>(0 * 4096 + first * 16 + firstKind));
-        QCOMPARE(log.entries[1], static_cast<int16_t>(1 * 4096 + second * 16 + secondKind));
+        QCOMPARE(log.entries[0],
+                 (piko::MoveLogEntry{0, static_cast<int16_t>(first), firstKind}.value()));
+        QCOMPARE(log.entries[1],
+                 (piko::MoveLogEntry{1, static_cast<int16_t>(second), secondKind}.value()));
 
         // The set has one stage: the all-cleared dialog, then stage 1 again with its record.
         QCOMPARE(f.host->allCleared, std::vector<QString>{f.stageFile});

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "assets/pictures.h"
+#include "board/cell_codes.h"
 
 namespace {
 
@@ -37,8 +38,8 @@ int main(int argc, char** argv) {
     piko::pictures::Load();
 
     bool ok = true;
-    for (int index = 0; index <= 39; ++index) {
-        if (index >= 7 && index <= 11) continue;  // no pictures for these codes
+    for (int16_t index = 0; index < piko::kPaletteSize; ++index) {
+        if (!piko::IsPaletteIndex(index)) continue;
         ok &= Save(folder, QStringLiteral("obj%1").arg(index, 2, 10, QLatin1Char('0')),
                    piko::pictures::Obj(index));
     }

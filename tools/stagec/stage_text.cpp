@@ -151,7 +151,7 @@ void StageParser::MapRow(int line, const QString& row) {
             p.parsed.stage.codes[cell] = Floor;
             continue;
         }
-        const auto code = CodeOfMapChar(row[c]);
+        const auto code = CodeOfMapChar(row[c].toLatin1());
         if (!code) {
             Error(line,
                   QStringLiteral("unknown map character '%1' in column %2").arg(row[c]).arg(c));
@@ -268,31 +268,6 @@ void StageParser::Finish() {
 }
 
 }  // namespace
-
-std::optional<int16_t> CodeOfMapChar(QChar c) {
-    switch (c.unicode()) {
-        case '.':
-            return Floor;
-        case '#':
-            return Wall;
-        case '^':
-            return Trap;
-        case 'b':
-            return Box;
-        case 'o':
-            return Hole;
-        case 'f':
-            return FilledHole;
-        case 'B':
-            return BoxOnFilledHole;
-        case '1':
-        case '2':
-        case '3':
-        case '4':
-            return static_cast<int16_t>(Goal + (c.unicode() - '1'));
-    }
-    return std::nullopt;
-}
 
 StageTextResult ParseStageText(const QString& text) {
     StageTextResult result;

@@ -27,9 +27,6 @@ struct StageTextResult {
     bool ok() const { return errors.empty(); }
 };
 
-// The cell code a map character stands for: . # ^ b o f B and the goals 1 to 4.
-std::optional<int16_t> CodeOfMapChar(QChar c);
-
 StageTextResult ParseStageText(const QString& text);
 // Reads the file as UTF-8; an unreadable file is an error on line 0.
 StageTextResult ParseStageFile(const QString& path);
