@@ -10,13 +10,14 @@
 #include "board/board.h"
 #include "board/commands.h"
 #include "board/move_log_entry.h"
+#include "board/title.h"
 #include "game/host.h"
 #include "stages/move_log.h"
 #include "stages/settings_store.h"
 
 namespace piko {
 
-inline const QString kAppName = QStringLiteral("ピコタルン");
+inline const QString kAppName = QString::fromUtf8(kTitleUtf8);
 inline const QString kDefaultStageFile = QStringLiteral("pikotaru.dat");
 constexpr int16_t kNoBest = 999;
 

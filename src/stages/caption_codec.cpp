@@ -11,7 +11,6 @@ namespace {
 constexpr char kCodePage[] = "windows-31j";
 constexpr uint8_t kSpace = 0x20;
 constexpr uint8_t kUnencodable = '?';
-constexpr int kCaptionChars = 16;
 
 bool IsLeadByte(uint8_t b) {
     return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
@@ -67,8 +66,8 @@ class UnitDecoder {
 
 CaptionBytes EncodeCaption(const QString& caption) {
     QList<uint> chars = caption.toUcs4();
-    if (chars.size() > kCaptionChars) chars.resize(kCaptionChars);
-    while (chars.size() < kCaptionChars) chars.append(kSpace);
+    if (chars.size() > kCaptionBytes) chars.resize(kCaptionBytes);
+    while (chars.size() < kCaptionBytes) chars.append(kSpace);
 
     CaptionBytes out;
     out.fill(kSpace);

@@ -7,7 +7,9 @@
 
 namespace piko {
 
-using CaptionBytes = std::array<uint8_t, 16>;
+// Bytes on disk, and characters that the caption is cut or padded to first.
+constexpr int kCaptionBytes = 16;
+using CaptionBytes = std::array<uint8_t, kCaptionBytes>;
 
 // Cut or padded with spaces to 16 characters first; a double-byte character
 // that would straddle byte 16 is dropped and the rest padded with spaces; a

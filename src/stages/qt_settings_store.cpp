@@ -3,6 +3,7 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include "board/title.h"
 #include "stages/settings_store.h"
 
 namespace piko {
@@ -29,7 +30,7 @@ QString StoreKey(const QString& section, const QString& key) {
 
 QString DefaultIniPath() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/pikotaru/") + QString::fromUtf8("ピコタルン") + QStringLiteral(".ini");
+           QStringLiteral("/pikotaru/") + QString::fromUtf8(kTitleUtf8) + QStringLiteral(".ini");
 }
 
 }  // namespace

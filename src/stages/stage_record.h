@@ -6,11 +6,11 @@
 #include <cstdint>
 
 #include "board/board.h"
+#include "stages/caption_codec.h"
 
 namespace piko {
 
 constexpr int kRecordSize = 110;
-constexpr int kCaptionBytes = 16;
 constexpr int kMaxStageNumber = 32767;
 
 using RecordBytes = std::array<uint8_t, kRecordSize>;

@@ -130,8 +130,9 @@ void StageParser::Begin(int line, const QString& caption) {
     QString wanted = caption;
     while (!wanted.isEmpty() && wanted.back() == u' ') wanted.chop(1);
     if (decoded != wanted)
-        Error(line, QStringLiteral("caption \"%1\" does not fit in 16 bytes of code page 932")
-                        .arg(caption));
+        Error(line, QStringLiteral("caption \"%1\" does not fit in %2 bytes of code page 932")
+                        .arg(caption)
+                        .arg(kCaptionBytes));
 }
 
 void StageParser::MapRow(int line, const QString& row) {
