@@ -3,22 +3,18 @@
 #include <QString>
 #include <array>
 
+#include "board/cell_codes.h"
+
 namespace piko::pictures {
 namespace {
 
 struct Store {
-    std::array<QImage, 40> obj;
+    std::array<QImage, kPaletteSize> obj;
     std::array<QImage, 9> command;
     std::array<QImage, 8> catX;
     std::array<QImage, 2> dead;
     QImage mainIcon, questionFace, messageFace, title, allClearPicture, allClearIcon, greeting;
-    bool loaded = false;
 };
-
-Store& TheStore() {
-    static Store store;
-    return store;
-}
 
 QImage Read(const QString& name) {
     QImage img(QStringLiteral(":/pictures/") + name + QStringLiteral(".png"));
@@ -31,13 +27,10 @@ const QImage& Pick(const QImage* begin, int size, int index) {
     return index >= 0 && index < size ? begin[index] : kNone;
 }
 
-}  // namespace
-
-void Load() {
-    Store& s = TheStore();
-    if (s.loaded) return;
-    for (int i = 0; i < 40; ++i) {
-        if (i >= 7 && i <= 11) continue;
+Store LoadStore() {
+    Store s;
+    for (int16_t i = 0; i < kPaletteSize; ++i) {
+        if (!IsPaletteIndex(i)) continue;
         const int file = i == 6 ? 3 : i;  // a box on a filled pit looks like any box
         s.obj[i] = Read(QStringLiteral("obj%1").arg(file, 2, 10, QLatin1Char('0')));
     }
@@ -58,11 +51,19 @@ void Load() {
     s.allClearPicture = Read(QStringLiteral("all_clear_picture"));
     s.allClearIcon = Read(QStringLiteral("all_clear_icon"));
     s.greeting = Read(QStringLiteral("greeting"));
-    s.loaded = true;
+    return s;
 }
 
+// Read on first use, once the application exists.
+const Store& TheStore() {
+    static const Store store = LoadStore();
+    return store;
+}
+
+}  // namespace
+
 const QImage& Obj(int index) {
-    return Pick(TheStore().obj.data(), 40, index);
+    return Pick(TheStore().obj.data(), kPaletteSize, index);
 }
 const QImage& Command(int kind) {
     return Pick(TheStore().command.data(), 9, kind);

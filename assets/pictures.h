@@ -1,5 +1,6 @@
 // Every picture of the game, drawn for it and compiled in as a Qt resource.
-// Load() reads them once at start-up; the accessors then hand out shared copies.
+// They are read on first use, which needs a QGuiApplication; the accessors
+// then hand out shared copies.
 #pragma once
 
 #include <QImage>
@@ -7,8 +8,6 @@
 #include <vector>
 
 namespace piko::pictures {
-
-void Load();  // idempotent; needs a QGuiApplication
 
 // The palette `obj`: 0-6 and 12-15 tiles, 16-31 cats (16 + 4 * cat + direction),
 // 32-39 wanderers (32 + 4 * kind + frame). A null image for 7 to 11.

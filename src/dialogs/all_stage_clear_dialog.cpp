@@ -60,7 +60,6 @@ AllStageClearDialog::AllStageClearDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint) {
-    pictures::Load();
     setWindowTitle(QStringLiteral("ピコタルン"));
     setWindowIcon(QIcon(QPixmap::fromImage(pictures::AllClearIcon())));
     setFixedSize(FromTwips(0, 0, 9120, 4080).size());

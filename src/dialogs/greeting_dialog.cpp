@@ -26,7 +26,6 @@ const QString& ATorumoroDialog::GreetingText() {
 
 ATorumoroDialog::ATorumoroDialog(QWidget* parent)
     : QDialog(parent, dialog_layout::NoCloseBoxFrame()) {
-    pictures::Load();
     setWindowTitle(QStringLiteral("ごあいさつ"));
     setFixedSize(FromTwips(0, 0, 5520, 1680).size());
 

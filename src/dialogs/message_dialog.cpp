@@ -15,7 +15,6 @@ using dialog_layout::FromTwips;
 
 AMessageDialog::AMessageDialog(QWidget* parent)
     : QDialog(parent, dialog_layout::NoCloseBoxFrame()) {
-    pictures::Load();
     setWindowTitle(QStringLiteral("ピコタルン"));
     setFixedSize(FromTwips(0, 0, 4920, 1320).size());
 

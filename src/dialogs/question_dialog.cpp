@@ -15,7 +15,6 @@ using dialog_layout::FromTwips;
 
 AQuestionDialog::AQuestionDialog(QWidget* parent)
     : QDialog(parent, dialog_layout::NoCloseBoxFrame()) {
-    pictures::Load();
     setFixedSize(FromTwips(0, 0, 4920, 1320).size());
 
     imgQuestion_ = new QLabel(this);

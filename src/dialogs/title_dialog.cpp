@@ -15,7 +15,6 @@ using dialog_layout::FromTwips;
 
 TitleDialog::TitleDialog(int16_t& titlePhase, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), titlePhase_(titlePhase) {
-    pictures::Load();
     setWindowTitle(QStringLiteral("ピコタルン"));
     setFixedSize(FromTwips(0, 0, 8400, 3000).size());
     setFocusPolicy(Qt::StrongFocus);

@@ -62,7 +62,7 @@ class Game {
     int16_t PressedCell = -1;
     int16_t SelectedPiece = 0;
     bool Modified = false;
-    std::array<bool, 40> paletteHighlight{};
+    std::array<bool, kPaletteSize> paletteHighlight{};
 
     // Texts and switches of the window's controls.
     QString LabelTurn;

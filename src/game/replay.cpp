@@ -23,7 +23,8 @@ void Game::MenuReplayRecord_Click() {
     const size_t stored = std::min(log.entries.size(), MoveLog.size());
     std::copy_n(log.entries.begin(), stored, MoveLog.begin());
     MoveLogLength = log.length;
-    // Fixed here: the replayed moves record themselves and move MoveLogLength.
+    // Counted before the loop: each replayed move records itself again and moves
+    // MoveLogLength.
     const int moves = std::min<int>(MoveLogLength, static_cast<int>(stored));
     for (int i = 0; i < moves; ++i) {
         const MoveLogEntry move = MoveLogEntry::Decode(MoveLog[i]);

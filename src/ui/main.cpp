@@ -14,7 +14,6 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication app(argc, argv);
-    piko::pictures::Load();
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(piko::pictures::MainIcon())));
     piko::UseJapaneseFont(app);
 

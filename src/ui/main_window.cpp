@@ -63,7 +63,6 @@ MainWindow::MainWindow(Game& game, QWidget* parent)
                               Qt::MSWindowsFixedSizeDialogHint),
       game_(game),
       surface_(new QWidget(this)) {
-    pictures::Load();
     setWindowTitle(game_.WindowCaption);
     setWindowIcon(QIcon(QPixmap::fromImage(pictures::MainIcon())));
     setCentralWidget(surface_);
@@ -182,7 +181,7 @@ void MainWindow::BuildEditor() {
 }
 
 void MainWindow::BuildPalette() {
-    for (int n = 0; n < 40; ++n) {
+    for (int n = 0; n < kPaletteSize; ++n) {
         if (!IsPaletteIndex(static_cast<int16_t>(n))) continue;
         // Column 0 holds the cell codes 0 to 6; the other four columns 12 to 39 row by row.
         const int row = n <= 6 ? n : (n - 12) / 4;

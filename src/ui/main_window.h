@@ -38,7 +38,7 @@ class MainWindow : public QMainWindow {
     struct Controls {
         std::array<ImageArea*, kCellCount> field{};
         std::array<ImageArea*, kPanelSlots> command{};
-        std::array<ImageArea*, 40> obj{};  // null for 7 to 11
+        std::array<ImageArea*, kPaletteSize> obj{};  // null where no picture is
         QFrame* imageFrame = nullptr;
         QLabel* label1 = nullptr;  // the arrow between the upcoming cards and the hand
         std::array<QLabel*, 4> label{};

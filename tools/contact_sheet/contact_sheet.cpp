@@ -108,8 +108,6 @@ QImage Sheet(const std::vector<Entry>& all, int scale) {
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());
-    piko::pictures::Load();
-    piko::pictures::Load();  // a second call must change nothing
     const std::vector<Entry> all = piko::pictures::All();
     for (const Entry& e : all) Check(e);
     CheckSame(QStringLiteral("obj 6 differs from obj 3"), piko::pictures::Obj(6),

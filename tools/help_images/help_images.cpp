@@ -35,7 +35,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "help_images: cannot make %s\n", argv[1]);
         return 1;
     }
-    piko::pictures::Load();
 
     bool ok = true;
     for (int16_t index = 0; index < piko::kPaletteSize; ++index) {
