@@ -184,7 +184,7 @@ TEST_P(CloseInAClear, KeepsTheNewBestItsLogAndTheStageReached) {
     EXPECT_EQ(g.game.bannerVisible, pause.stageAtTheEnd == 2);
     EXPECT_EQ(g.Setting(g.stageFile, "1"), "1");
     EXPECT_EQ(FileBytes(g.LogPath(1)),
-              "1\r\n" + QByteArray::number(Entry(3, 0, Forward1)) + "\r\n");
+              "1\r\n" + QByteArray::number(MoveLogEntry{3, 0, Forward1}.value()) + "\r\n");
     EXPECT_EQ(g.Setting(g.stageFile, "stage"), pause.reachedEntry);
     EXPECT_EQ(host.TextsOf("message"),
               std::vector<QString>(pause.messages, "ステージクリア!!\r新記録です!!"));
