@@ -42,6 +42,12 @@ class DealGenerator {
     uint64_t state_ = 0;
 };
 
+// Every attempt at stage n deals from the generator reseeded with -n, so a
+// stage's cards depend only on its number.
+constexpr int16_t DealSeedOf(int16_t stage) {
+    return static_cast<int16_t>(-stage);
+}
+
 // The kind that a draw r selects: x = floor(r * total), the first k with x < weight[k].
 int16_t CommandForDraw(float r, const CommandWeights& weights);
 int16_t PickRandomCommand(DealGenerator& generator, const CommandWeights& weights);

@@ -6,6 +6,7 @@
 #include <QPixmap>
 
 #include "assets/pictures.h"
+#include "board/title.h"
 #include "dialogs/dialog_layout.h"
 #include "dialogs/mirun_lib.h"
 
@@ -73,19 +74,19 @@ void TitleDialog::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void TitleDialog::Form_KeyDown() {
-    if (titlePhase_ == 0) titlePhase_ = 1;
+    if (titlePhase_ == TitleShowing) titlePhase_ = TitleClosed;
     CloseTitle();
 }
 
 void TitleDialog::Image1_Click() {
-    if (titlePhase_ == 0) titlePhase_ = 1;
+    if (titlePhase_ == TitleShowing) titlePhase_ = TitleClosed;
     CloseTitle();
 }
 
 void TitleDialog::Timer1_Timer() {
     // Shown again from About, the title waits for the player.
-    if (titlePhase_ != 0) return;
-    titlePhase_ = 1;
+    if (titlePhase_ != TitleShowing) return;
+    titlePhase_ = TitleClosed;
     CloseTitle();
 }
 

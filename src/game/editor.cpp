@@ -81,7 +81,7 @@ void Game::ButtonNext_Click() {
 }
 
 void Game::MenuEditMap_Click() {
-    SetEditMode(1);
+    SetEditMode(EditMode);
 }
 
 }  // namespace piko

@@ -21,6 +21,12 @@ inline const QString kAppName = QString::fromUtf8(kTitleUtf8);
 inline const QString kDefaultStageFile = QStringLiteral("pikotaru.dat");
 constexpr int16_t kNoBest = 999;
 
+// The values of `Mode`: the one window plays stages or edits them.
+enum ModeValue : int16_t { PlayMode = 0, EditMode = 1 };
+
+// "ピコタルン #3: caption": the main window's caption while stage 3 is on the board.
+QString StageWindowCaption(int16_t stage, const QString& caption);
+
 enum class DragState { Enter, Over, Leave };
 
 // The five game menu items that EnableGameMenus switches together.
@@ -53,8 +59,8 @@ class Game {
     std::array<int16_t, kMoveLogCapacity> MoveLog{};
     int16_t MoveLogLength = 0;
     int16_t AnimPhase = 0;
-    int16_t Mode = 0;  // 0 play, 1 edit
-    int16_t TitlePhase = 0;
+    int16_t Mode = PlayMode;
+    int16_t TitlePhase = TitleShowing;
     bool Playing = false;
     bool Moving = false;
     bool Busy = false;

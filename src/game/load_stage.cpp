@@ -4,14 +4,10 @@
 
 namespace piko {
 
-namespace {
-
-QString StageTitle(int16_t stage, const QString& caption) {
+QString StageWindowCaption(int16_t stage, const QString& caption) {
     return kAppName + QStringLiteral(" #") + QString::number(stage) + QStringLiteral(": ") +
            caption;
 }
-
-}  // namespace
 
 bool Game::LoadStage() {
     if (!PlaceStage()) return false;
@@ -24,7 +20,7 @@ bool Game::PlaceStage() {
     TurnCount = 0;
     board.catsHome = 0;
     BestTurns = ReadSettingNumber(settings(), StageFile, QString::number(CurrentStage), kNoBest);
-    generator.Reseed(static_cast<int16_t>(-CurrentStage));
+    generator.Reseed(DealSeedOf(CurrentStage));
 
     // A missing file, a number with no record and a damaged record all leave
     // the board as it was, like an empty record.
@@ -57,13 +53,13 @@ bool Game::PlaceStage() {
     SelectedSlot = -1;
     LabelTurn = QString::number(TurnCount);
     LabelMin = QString::number(BestTurns);
-    WindowCaption = StageTitle(CurrentStage, stage.caption);
+    WindowCaption = StageWindowCaption(CurrentStage, stage.caption);
     txtCaption = stage.caption;
     return true;
 }
 
 void Game::BeginStage() {
-    if (Mode == 0) {
+    if (Mode == PlayMode) {
         ShowStartBanner();
     } else {
         Modified = false;

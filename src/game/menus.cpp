@@ -13,7 +13,7 @@ const QString kStageFileFilter = QStringLiteral("ピコタルファイル(*.dat)
 }  // namespace
 
 void Game::MenuStart_Click() {
-    if (Mode == 1) {
+    if (Mode == EditMode) {
         if (Modified && host().AskQuestion(kSaveQuestion, kAppName) != 0) SaveStage();
     } else if (Playing) {
         // The board stands still while the player decides.
@@ -23,12 +23,12 @@ void Game::MenuStart_Click() {
             return;
         }
     }
-    SetEditMode(0);
+    SetEditMode(PlayMode);
     LoadStage();
 }
 
 void Game::MenuStageNo_Click() {
-    if (Mode == 1) {
+    if (Mode == EditMode) {
         if (Modified) {
             if (host().AskQuestion(kSaveQuestion, kAppName) != 0) SaveStage();
             Modified = false;
@@ -40,7 +40,7 @@ void Game::MenuStageNo_Click() {
             return;
         }
     }
-    SetEditMode(0);
+    SetEditMode(PlayMode);
 
     const QString defaultText = QString::number(CurrentStage);
     const QString prompt = QStringLiteral("ステージ番号(1-") + QString::number(ReachedStage) +

@@ -17,8 +17,8 @@ bool Game::Command_MouseDown(int16_t k) {
 }
 
 void Game::Field_Click(int16_t cell) {
-    if (TitlePhase != 2 || Busy) return;
-    if (Mode == 1) {
+    if (TitlePhase != GameRunning || Busy) return;
+    if (Mode == EditMode) {
         PlaceEditorPiece(cell);
         return;
     }
@@ -53,19 +53,19 @@ void Game::Field_DragOver(int16_t cell, DragState state) {
 }
 
 void Game::field_MouseDown(int16_t cell) {
-    if (Mode != 0) return;
+    if (Mode != PlayMode) return;
     if (CatAt(board, cell) < 0) return;
     SetHighlightCell(cell, true);
     PressedCell = cell;
 }
 
 void Game::field_MouseMove(int16_t cell, int x, int y, int width, int height) {
-    if (Mode != 0 || PressedCell == -1) return;
+    if (Mode != PlayMode || PressedCell == -1) return;
     SetHighlightCell(cell, x >= 0 && x < width && y >= 0 && y < height);
 }
 
 void Game::field_MouseUp(int16_t cell) {
-    if (Mode != 0) return;
+    if (Mode != PlayMode) return;
     if (CatAt(board, cell) >= 0) SetHighlightCell(cell, false);
     PressedCell = -1;
 }

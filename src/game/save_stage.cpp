@@ -7,10 +7,8 @@ namespace piko {
 
 namespace {
 
-constexpr int kCaptionLength = 16;
-
-QString CaptionOfLength16(const QString& text) {
-    return text.left(kCaptionLength).leftJustified(kCaptionLength, u' ');
+QString CaptionOfFullLength(const QString& text) {
+    return text.left(kCaptionBytes).leftJustified(kCaptionBytes, u' ');
 }
 
 }  // namespace
@@ -29,15 +27,14 @@ void Game::SaveStage() {
     for (int16_t i = 0; i < kCellCount; ++i) stage.codes[i] = board.cells[i].code;
     for (int16_t c = 0; c < kCatCount; ++c) stage.cats[c] = board.cats[c];
     for (int16_t j = 0; j < kWandererSlots; ++j) stage.wanderers[j] = board.wanderers[j];
-    stage.caption = CaptionOfLength16(txtCaption);
+    stage.caption = CaptionOfFullLength(txtCaption);
 
     if (!WriteStageRecord(StageFile, *number, EncodeRecord(stage))) {
         host().ShowMessageBox(QStringLiteral("ステージを保存できませんでした。"), kAppName);
         return;
     }
     CurrentStage = *number;
-    WindowCaption = kAppName + QStringLiteral(" #") + QString::number(CurrentStage) +
-                    QStringLiteral(": ") + stage.caption;
+    WindowCaption = StageWindowCaption(CurrentStage, stage.caption);
     Modified = false;
 }
 

@@ -25,29 +25,29 @@ void Game::Form_Load() {
     CurrentStage = ReadSettingNumber(settings(), kGeneral, kStageKey, 1);
     SetEditMode(settings().ReadSetting(kGeneral, kConstructKey, QStringLiteral("off")) ==
                         QStringLiteral("on")
-                    ? 1
-                    : 0);
+                    ? EditMode
+                    : PlayMode);
     host().CenterMainWindow();
     PressedCell = -1;
     Playing = false;
     Moving = false;
     Busy = false;
-    TitlePhase = 0;
+    TitlePhase = TitleShowing;
     host().ShowTitle(TitlePhase);
 }
 
 void Game::Timer1_Timer() {
-    if (TitlePhase == 1) {
+    if (TitlePhase == TitleClosed) {
         // Set first, so that a tick inside the banner pause loads nothing.
-        TitlePhase = 2;
+        TitlePhase = GameRunning;
         LoadStage();
     }
     if (Playing) TickWanderers();
 }
 
 void Game::SetEditMode(int16_t mode) {
-    if (mode == 1) {
-        Mode = 1;
+    if (mode == EditMode) {
+        Mode = EditMode;
         if (SelectedPiece >= 0) {
             if (SelectedPiece < static_cast<int16_t>(paletteHighlight.size()))
                 paletteHighlight[SelectedPiece] = false;
@@ -56,7 +56,7 @@ void Game::SetEditMode(int16_t mode) {
         editorEnabled = true;
         LoadStage();
     } else {
-        Mode = 0;
+        Mode = PlayMode;
         editorEnabled = false;
     }
 }
@@ -66,7 +66,7 @@ void Game::SaveSettings() {
     settings().WriteSetting(kGeneral, kFilenameKey, StageFile);
     settings().WriteSetting(kGeneral, kStageKey, QString::number(CurrentStage));
     settings().WriteSetting(kGeneral, kConstructKey,
-                            Mode == 1 ? QStringLiteral("on") : QStringLiteral("off"));
+                            Mode == EditMode ? QStringLiteral("on") : QStringLiteral("off"));
     settings().Sync();
 }
 

@@ -3,7 +3,7 @@
 namespace piko {
 
 void Game::TickWanderers() {
-    if (Mode == 1) return;
+    if (Mode == EditMode) return;
     AnimPhase = static_cast<int16_t>((AnimPhase + 1) % 4);
     if (AnimPhase == 0) {
         for (int16_t j = 0; j < kWandererSlots; ++j)

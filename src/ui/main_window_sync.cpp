@@ -76,7 +76,7 @@ void MainWindow::Sync() {
     SetEnabled(menus_.menuEditMap, game_.menus.editMap);
     SetEnabled(menus_.menuReplayRecord, game_.menus.replayRecord);
 
-    const QSize client(game_.Mode == 1 ? kEditWidth : kPlayWidth, kClientHeight);
+    const QSize client(game_.Mode == EditMode ? kEditWidth : kPlayWidth, kClientHeight);
     if (surface_->size() != client || surface_->minimumSize() != client)
         surface_->setFixedSize(client);
 }

@@ -56,7 +56,7 @@ TEST(LoadStage, BannerShowsForOneSecondInPlayModeOnly) {
     EXPECT_EQ(g.host.pauses, (std::vector<SimHost::PauseTaken>{{0, 1000}}));
     EXPECT_TRUE(g.game.Modified);
 
-    g.game.Mode = 1;
+    g.game.Mode = EditMode;
     ASSERT_TRUE(g.Load(1));
     EXPECT_EQ(g.host.pauses.size(), 1u);
     EXPECT_FALSE(g.game.Modified);

@@ -18,7 +18,7 @@ QByteArray FileBytes(const QString& path) {
 struct SaveStageTest : ::testing::Test {
     SimGame g{{OpenField("one"), OpenField("two"), OpenField("three")}};
     void SetUp() override {
-        g.game.Mode = 1;
+        g.game.Mode = EditMode;
         ASSERT_TRUE(g.Load(2));
         g.game.board.cells[CellAt(6, 6)].code = Wall;
         g.game.Modified = true;

@@ -30,7 +30,7 @@ TEST(SimPlayer, TheTickGridStartsWhereTheBoardIsReady) {
 TEST(SimPlayer, TheLoadOnATickIsAnotherStartingPhase) {
     SimGame g({Ambush(6)});
     g.game.AnimPhase = 1;
-    g.game.TitlePhase = 1;
+    g.game.TitlePhase = TitleClosed;
     g.host.RunUntil(SimHost::kTickMs);
     g.host.RunDue();  // the tick's handler has returned
     ASSERT_TRUE(g.game.Playing);

@@ -13,7 +13,7 @@ TEST(FormLoad, EmptyStoreStartsStage1OfTheDefaultSetInPlayMode) {
     EXPECT_EQ(g.game.StageFile, "pikotaru.dat");
     EXPECT_EQ(g.game.CurrentStage, 1);
     EXPECT_EQ(g.game.ReachedStage, 1);
-    EXPECT_EQ(g.game.Mode, 0);
+    EXPECT_EQ(g.game.Mode, PlayMode);
     EXPECT_FALSE(g.game.editorEnabled);
     EXPECT_TRUE(g.game.menus.open && g.game.menus.replayRecord && g.game.menus.editMap);
     EXPECT_FALSE(g.game.Playing || g.game.Moving || g.game.Busy);
@@ -21,7 +21,7 @@ TEST(FormLoad, EmptyStoreStartsStage1OfTheDefaultSetInPlayMode) {
     // The title closed by itself after 3000 ms.
     EXPECT_EQ(g.host.TextsOf("title").size(), 1u);
     EXPECT_EQ(g.host.now(), 3000);
-    EXPECT_EQ(g.game.TitlePhase, 1);
+    EXPECT_EQ(g.game.TitlePhase, TitleClosed);
     EXPECT_TRUE(g.store.writes.empty());
 }
 
@@ -71,11 +71,11 @@ TEST(FormLoad, EmptyFilenameMeansTheDefaultSet) {
 
 TEST(SetEditMode, PlayModeLeavesBoardAndSelectionAlone) {
     SimGame g({OpenField()});
-    g.game.SetEditMode(1);
+    g.game.SetEditMode(EditMode);
     g.game.SelectedPiece = 12;
     g.game.board.cells[0].code = Floor;
-    g.game.SetEditMode(0);
-    EXPECT_EQ(g.game.Mode, 0);
+    g.game.SetEditMode(PlayMode);
+    EXPECT_EQ(g.game.Mode, PlayMode);
     EXPECT_FALSE(g.game.editorEnabled);
     EXPECT_EQ(g.game.SelectedPiece, 12);
     EXPECT_EQ(g.game.board.cells[0].code, Floor);
@@ -86,7 +86,7 @@ TEST(Shutdown, ExitAndCloseSaveTheGeneralEntriesOnceThenEnd) {
     for (bool viaExit : {true, false}) {
         SimGame g({OpenField()});
         g.game.CurrentStage = 7;
-        g.game.Mode = 1;
+        g.game.Mode = EditMode;
         if (viaExit)
             EXPECT_THROW(g.game.MenuExit_Click(), ProgramEnded);
         else

@@ -25,7 +25,7 @@ TEST(WandererTick, MovesOnEveryFourthTickAndAnimatesOnEvery) {
 
 TEST(WandererTick, EditModeFreezesEverything) {
     SimGame g({Bystanders(1)});
-    g.game.Mode = 1;
+    g.game.Mode = EditMode;
     ASSERT_TRUE(g.Load(1));
     g.game.AnimPhase = 3;
     const Board before = g.game.board;
@@ -77,13 +77,13 @@ TEST(WandererTick, TwoCatsReachedAtOnceOnlyTheLowerDies) {
 
 TEST(Timer, FirstTickAfterTheTitleLoadsTheStageThenTicks) {
     SimGame g({Bystanders(1)});
-    g.game.TitlePhase = 0;
+    g.game.TitlePhase = TitleShowing;
     g.host.RunUntil(1000);
     EXPECT_EQ(g.game.WindowCaption, kAppName);  // title still showing
 
-    g.game.TitlePhase = 1;
+    g.game.TitlePhase = TitleClosed;
     g.host.RunUntil(1500);  // the tick at 1500 loads, then ticks once
-    EXPECT_EQ(g.game.TitlePhase, 2);
+    EXPECT_EQ(g.game.TitlePhase, GameRunning);
     EXPECT_TRUE(g.game.Playing);
     EXPECT_EQ(g.host.now(), 2500);
     EXPECT_EQ(g.game.AnimPhase, 1);
@@ -95,11 +95,11 @@ TEST(Timer, TicksDoNothingWhileTheBoardIsNotLive) {
     StageData stage = OpenField();
     stage.wanderers[0] = {CellAt(9, 9), Up, BlueWanderer};
     SimGame g({stage});
-    g.game.Mode = 1;
+    g.game.Mode = EditMode;
     ASSERT_TRUE(g.Load(1));
-    g.game.Mode = 0;
+    g.game.Mode = PlayMode;
     g.game.Playing = false;
-    g.game.TitlePhase = 2;
+    g.game.TitlePhase = GameRunning;
     g.host.RunUntil(9500);  // 19 ticks: had they run, AnimPhase would stand at 3
     EXPECT_EQ(g.game.AnimPhase, 0);
     EXPECT_EQ(g.game.board.wanderers[0].cell, CellAt(9, 9));

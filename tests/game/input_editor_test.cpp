@@ -221,7 +221,7 @@ TEST_F(EditorTest, TypingACaptionIsNoChangeToTheBoard) {
 
     game.MenuStart_Click();  // asks nothing: an unscripted question would throw
     EXPECT_TRUE(host.TextsOf(QStringLiteral("question")).empty());
-    EXPECT_EQ(game.Mode, 0);
+    EXPECT_EQ(game.Mode, PlayMode);
     EXPECT_EQ(FileBytes(path), before);
     EXPECT_TRUE(game.txtCaption.startsWith(QStringLiteral("simple")));
 }

@@ -81,7 +81,7 @@ class InputTest : public ::testing::Test {
                            editMode ? QStringLiteral("on") : QStringLiteral("off"));
         game.Form_Load();
         host.RunFor(2000);  // the first tick loads the stage, and its banner goes
-        ASSERT_EQ(game.TitlePhase, 2);
+        ASSERT_EQ(game.TitlePhase, GameRunning);
     }
     void SetReached(const QString& set, int16_t stage) {
         store.WriteSetting(set, QStringLiteral("stage"), QString::number(stage));

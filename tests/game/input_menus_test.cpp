@@ -34,7 +34,7 @@ TEST_P(StartAnsweredTest, StartInPlayPausesTheBoardWhileItAsks) {
     EXPECT_EQ(game.AnimPhase, phase);
     EXPECT_EQ(game.board.wanderers[0], wanderer);
     EXPECT_TRUE(game.Playing);
-    EXPECT_EQ(game.Mode, 0);
+    EXPECT_EQ(game.Mode, PlayMode);
     EXPECT_EQ(game.TurnCount, restart ? 0 : 1);
     EXPECT_EQ(CatCell(0), restart ? kCat0Cell : kCat0Cell + 1);
 }
@@ -80,7 +80,7 @@ TEST_F(MenuTest, StartInEditModeDecliningTheSaveWritesNothing) {
     game.MenuStart_Click();
     EXPECT_EQ(host.TextsOf(QStringLiteral("question")), std::vector<QString>{kSaveQuestion});
     EXPECT_EQ(FileBytes(path), before);
-    EXPECT_EQ(game.Mode, 0);
+    EXPECT_EQ(game.Mode, PlayMode);
     EXPECT_FALSE(game.editorEnabled);
     EXPECT_EQ(game.board.cells[kEmptyFloor].code, Floor);
     EXPECT_TRUE(game.Playing);
@@ -98,7 +98,7 @@ TEST_F(MenuTest, StartInEditModeSavesUnderTheTypedNumberAndPlaysThatStage) {
     ASSERT_EQ(saved.status, RecordStatus::Ok);
     EXPECT_EQ(saved.stage.codes[kEmptyFloor], Wall);
     EXPECT_EQ(game.CurrentStage, 12);
-    EXPECT_EQ(game.Mode, 0);
+    EXPECT_EQ(game.Mode, PlayMode);
     EXPECT_TRUE(game.WindowCaption.startsWith(QStringLiteral("ピコタルン #12: ")));
     EXPECT_EQ(game.board.cells[kEmptyFloor].code, Wall);
     EXPECT_TRUE(game.Playing);
@@ -115,7 +115,7 @@ TEST_F(MenuTest, TheStageNumberItemClearsModifiedWhateverTheAnswer) {
     game.MenuStageNo_Click();
     EXPECT_FALSE(game.Modified);
     EXPECT_EQ(FileBytes(path), before);
-    EXPECT_EQ(game.Mode, 0);
+    EXPECT_EQ(game.Mode, PlayMode);
     // The cancelled box loads nothing: the edited board stays, and can be played.
     EXPECT_EQ(game.board.cells[kEmptyFloor].code, Wall);
     EXPECT_TRUE(game.Playing);
@@ -148,7 +148,7 @@ TEST_P(HelpDialogTest, TheBoardStandsStillWhileItShowsAndIsLiveAfterwards) {
     EXPECT_EQ(game.AnimPhase, phase);
     EXPECT_EQ(game.board.wanderers[0], wanderer);
     EXPECT_TRUE(game.Playing);
-    EXPECT_EQ(game.TitlePhase, 2);
+    EXPECT_EQ(game.TitlePhase, GameRunning);
 
     host.RunFor(2500);
     EXPECT_NE(game.AnimPhase, phase);

@@ -64,7 +64,7 @@ TEST_P(OpenChosenTest, TheChosenSetStartsAtItsStageOne) {
     EXPECT_EQ(game.BestTurns, c.best);
     EXPECT_EQ(game.LabelMin, QString::number(c.best));
     EXPECT_EQ(game.TurnCount, 0);
-    EXPECT_EQ(game.Mode, 0);
+    EXPECT_EQ(game.Mode, PlayMode);
     EXPECT_TRUE(game.Playing);
 }
 
@@ -88,7 +88,7 @@ TEST_F(InputTest, OpeningInEditModeLoadsStageOneForEditingWithoutAQuestion) {
 
     host.AnswerFileDialog(chosen);
     game.MenuOpen_Click();  // an unscripted question would throw
-    EXPECT_EQ(game.Mode, 1);
+    EXPECT_EQ(game.Mode, EditMode);
     EXPECT_EQ(game.CurrentStage, 1);
     EXPECT_FALSE(game.Modified);
     EXPECT_EQ(game.board.cells[kEmptyFloor].code, Floor);

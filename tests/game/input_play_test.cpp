@@ -120,7 +120,7 @@ TEST_F(InputTest, AClickWhileTheTitleHasJustClosedIsIgnored) {
     ASSERT_TRUE(WriteStageSet(path, {SimpleStage()}));
     store.WriteSetting(QStringLiteral("general"), QStringLiteral("filename"), path);
     game.Form_Load();
-    ASSERT_EQ(game.TitlePhase, 1);  // the first tick has not come yet
+    ASSERT_EQ(game.TitlePhase, TitleClosed);  // the first tick has not come yet
     EXPECT_TRUE(game.Command_MouseDown(0));
     game.menus.open = false;
     game.Field_Click(0);  // every cat stands on cell 0 until a stage loads
@@ -128,7 +128,7 @@ TEST_F(InputTest, AClickWhileTheTitleHasJustClosedIsIgnored) {
     EXPECT_TRUE(SlotHighlighted(0));
     EXPECT_FALSE(game.menus.open);
     host.RunFor(2000);
-    EXPECT_EQ(game.TitlePhase, 2);
+    EXPECT_EQ(game.TitlePhase, GameRunning);
 }
 
 // While a card is being carried out new cards are refused, and the highlights

@@ -47,7 +47,7 @@ TEST_P(StageNumberTest, AsksUntilTheAnswerIsAStageReached) {
         EXPECT_EQ(game.TurnCount, 1);
         EXPECT_FALSE(game.Playing);  // the old game stays, paused
     }
-    EXPECT_EQ(game.Mode, 0);
+    EXPECT_EQ(game.Mode, PlayMode);
 }
 
 INSTANTIATE_TEST_SUITE_P(

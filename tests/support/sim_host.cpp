@@ -128,12 +128,12 @@ void SimHost::ShowMessageBox(const QString& text, const QString& caption) {
 
 void SimHost::ShowTitle(int16_t& titlePhase) {
     shown.push_back({"title", {}, now_});
-    const bool startup = titlePhase == 0;
+    const bool startup = titlePhase == TitleShowing;
     int64_t closeAfter = titleKeyMs;
     if (startup && (closeAfter < 0 || closeAfter > 3000)) closeAfter = 3000;
     if (closeAfter < 0) throw UnexpectedDialog("the title shown from About needs titleKeyMs");
     RunModal(closeAfter);
-    if (titlePhase == 0) titlePhase = 1;
+    if (titlePhase == TitleShowing) titlePhase = TitleClosed;
 }
 
 void SimHost::ShowGreeting() {

@@ -16,7 +16,7 @@ PlayerGame::PlayerGame(const QString& stageFile, int16_t stage_, int16_t startPh
     game.StageFile = stageFile;
     game.CurrentStage = stage;
     game.AnimPhase = startPhase;
-    game.TitlePhase = 2;  // running: a tick loads nothing
+    game.TitlePhase = GameRunning;  // running: a tick loads nothing
     host.RunUntil(SimHost::kTickMs + loadAfterTickMs);
     if (!game.LoadStage()) return;
     try {
@@ -47,13 +47,12 @@ bool PlayerGame::Wait(int64_t ms) {
 }
 
 PlayerGame::Drop PlayerGame::DropCard(int16_t entry) {
-    const int16_t cat = static_cast<int16_t>(entry / 4096);
-    const int16_t slot = static_cast<int16_t>((entry / 16) % 16);
-    const int16_t kind = static_cast<int16_t>(entry % 16);
-    if (cat < 0 || cat >= kCatCount || slot < 0 || slot >= kHandSlots) return Drop::NotDealt;
-    if (!game.Playing || game.Busy || game.panel.slots[slot].kind != kind) return Drop::NotDealt;
+    const MoveLogEntry move = MoveLogEntry::Decode(entry);
+    if (!move.playable() || move.slot >= kHandSlots) return Drop::NotDealt;
+    if (!game.Playing || game.Busy || game.panel.slots[move.slot].kind != move.kind)
+        return Drop::NotDealt;
     try {
-        game.Field_Drop(game.board.cats[cat].cell, slot);
+        game.Field_Drop(game.board.cats[move.cat].cell, move.slot);
         // A clear loads the next stage inside the handler (or stage 1 after the
         // last one), which also starts a new attempt.
         if (game.CurrentStage != stage || game.TurnCount == 0) return Drop::Cleared;

@@ -64,9 +64,9 @@ class PlayerGame {
     bool Wait(int64_t ms);
 
     enum class Drop { Played, Cleared, Lost, NotDealt };
-    // Drops the card of a move-log entry (cat * 4096 + slot * 16 + kind) on its cat
-    // now; the move has ended when this returns. NotDealt: the slot holds another
-    // kind or the board is not live, and nothing was played.
+    // Drops the card of a move-log entry on its cat now; the move has ended when
+    // this returns. NotDealt: the slot holds another kind or the board is not
+    // live, and nothing was played.
     Drop DropCard(int16_t entry);
 
     WandererClock Clock() const;

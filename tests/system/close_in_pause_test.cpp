@@ -36,7 +36,7 @@ void PrintTo(Closer c, std::ostream* os) {
 
 // Stage 1 with a best of 3 and its log; the game is past its title.
 void PrepareGame(SimGame& g) {
-    g.game.TitlePhase = 2;
+    g.game.TitlePhase = GameRunning;
     g.SetBest(1, 3);
     ASSERT_TRUE(WriteFile(g.LogPath(1), kOldLog));
 }

@@ -124,7 +124,7 @@ TEST_F(FullDisk, ASettingsWriteKeepsTheOldFileWhole) {
 TEST_F(FullDisk, ASaveBeyondTheEndKeepsTheStoredStages) {
     SimGame g;
     g.game.StageFile = stageFile;
-    g.game.Mode = 1;
+    g.game.Mode = EditMode;
     ASSERT_TRUE(g.Load(1));
     g.game.txtStage = QStringLiteral("300");
     g.game.Modified = true;

@@ -97,7 +97,7 @@ TEST(Soak, ThousandsOfCommandsOverADayOfTicks) {
     SoakHost host;
     g.game.Rebind(host, g.store);
     host.Attach(g.game);
-    g.game.TitlePhase = 2;
+    g.game.TitlePhase = GameRunning;
     ASSERT_TRUE(g.Load(1));
 
     Dice dice;

@@ -80,7 +80,7 @@ int WriteStages(const QString& file) {
 // a forward card, which is dragged onto cat 0 and clears the stage.
 int Plan(int stage, const QString& logOut) {
     SimGame g({Pockets(QStringLiteral("one")), Pockets(QStringLiteral("two"))});
-    g.game.TitlePhase = 2;
+    g.game.TitlePhase = GameRunning;
     if (!g.Load(static_cast<int16_t>(stage))) return 1;
     g.host.RunFor(1000);
     bool first = true;

@@ -17,7 +17,7 @@ namespace {
 // pointed at `target` (relative to the game's temporary folder).
 struct EditorSave {
     explicit EditorSave(const QString& target) : g({OneStepHome(), Runway()}) {
-        g.game.Mode = 1;
+        g.game.Mode = EditMode;
         g.game.editorEnabled = true;
         EXPECT_TRUE(g.Load(1));
         g.game.StageFile = target.startsWith('/') ? target : g.dir.filePath(target);

@@ -187,7 +187,7 @@ class BeforeTheFirstStageTests : public QObject {
         QVERIFY(f.Open());
         f.game->LoadStage();
         f.window->Sync();
-        QCOMPARE(f.game->TitlePhase, 0);
+        QCOMPARE(f.game->TitlePhase, piko::TitleShowing);
         const int slot = f.ForwardSlot();
         QVERIFY(slot >= 0);
         f.Click(f.SlotCenter(slot));

@@ -52,7 +52,8 @@ bool WindowFixture::Open() {
 
 bool WindowFixture::OpenAndRun() {
     if (!Open()) return false;
-    return QTest::qWaitFor([&] { return game->TitlePhase == 2 && game->Playing; }, 3000);
+    return QTest::qWaitFor([&] { return game->TitlePhase == piko::GameRunning && game->Playing; },
+                           3000);
 }
 
 QWindow* WindowFixture::handle() const {

@@ -28,7 +28,7 @@ class WindowLayoutTests : public QObject {
         QVERIFY(QTest::qWaitForWindowActive(fixture_.window.get()));
     }
     void init() {
-        fixture_.game->SetEditMode(0);
+        fixture_.game->SetEditMode(piko::PlayMode);
         fixture_.game->LoadStage();
         fixture_.window->Sync();
     }
@@ -192,7 +192,7 @@ class WindowLayoutTests : public QObject {
         QVERIFY(!c.buttonSave->isEnabled());
 
         QTest::keyClick(&window, Qt::Key_E, Qt::ControlModifier);
-        QCOMPARE(fixture_.game->Mode, 1);
+        QCOMPARE(fixture_.game->Mode, piko::EditMode);
         QCOMPARE(window.surface()->size(), QSize(656, 400));
         QTRY_COMPARE(window.width(), 656);
         for (QWidget* w : editorOnly) QVERIFY(window.surface()->rect().contains(w->geometry()));
@@ -201,7 +201,7 @@ class WindowLayoutTests : public QObject {
                            static_cast<QWidget*>(c.buttonNext)})
             QVERIFY(w->isEnabled());
 
-        fixture_.game->SetEditMode(0);
+        fixture_.game->SetEditMode(piko::PlayMode);
         window.Sync();
         QTRY_COMPARE(window.width(), 480);
         QCOMPARE(window.height(), outerHeight);
@@ -228,7 +228,7 @@ class WindowLayoutTests : public QObject {
     }
 
     void textFieldsWriteBack() {
-        fixture_.game->SetEditMode(1);
+        fixture_.game->SetEditMode(piko::EditMode);
         fixture_.window->Sync();
         QLineEdit* stage = fixture_.window->controls().txtStage;
         stage->setFocus();
@@ -311,7 +311,7 @@ class WindowLayoutTests : public QObject {
         // A disabled item ignores its shortcut.
         QVERIFY(QTest::qWaitForWindowActive(fixture_.window.get()));
         QTest::keyClick(fixture_.window.get(), Qt::Key_E, Qt::ControlModifier);
-        QCOMPARE(fixture_.game->Mode, 0);
+        QCOMPARE(fixture_.game->Mode, piko::PlayMode);
         QTest::keyClick(fixture_.window.get(), Qt::Key_F2);
         QVERIFY(fixture_.host->questions.empty());
 

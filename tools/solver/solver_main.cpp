@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
             // The first cards of the stage, to see what a design has to work with.
             static const char* kNames[] = {"F1", "F2", "F3", "F4", "L", "R", "A", "U", "B"};
             DealGenerator generator;
-            generator.Reseed(static_cast<int16_t>(-stage));
+            generator.Reseed(DealSeedOf(static_cast<int16_t>(stage)));
             const CommandWeights weights = CommandWeights::Build();
             std::printf("stage %2d:", stage);
             for (int i = 0; i < 40; ++i)

@@ -280,9 +280,9 @@ struct Child {
 constexpr int kMovesPerState = kCatCount * kHandSlots;
 
 int16_t EntryOf(const Game& g, int move) {
-    const int cat = move / kHandSlots;
-    const int slot = move % kHandSlots;
-    return static_cast<int16_t>(cat * 4096 + slot * 16 + g.panel.slots[slot].kind);
+    const auto cat = static_cast<int16_t>(move / kHandSlots);
+    const auto slot = static_cast<int16_t>(move % kHandSlots);
+    return MoveLogEntry{cat, slot, g.panel.slots[slot].kind}.value();
 }
 
 std::vector<int16_t> MovesOf(const Game& g) {
