@@ -20,6 +20,28 @@ void Game::ApplyCommand(int16_t cell, int16_t kind, int16_t slot) {
 
     panel.slots[slot].shown = Picture::none();
     Moving = true;
+    const StepResult last = CarryOut(cat, kind);
+    if (!Moving) return;
+    Moving = false;
+    RecordMove({cat, slot, kind});
+
+    if (last == StepKilled || last == StepFell) {
+        GameOver(cat, last == StepKilled ? Killed : Fell);
+        return;
+    }
+
+    // A retry inside this pause starts a new attempt; this card belonged to the old one.
+    const uint32_t loads = loadCount_;
+    host().Pause(kStepPauseMs);
+    if (loadCount_ != loads) return;
+    ShiftCommandQueue(panel, slot, generator, commandWeights);
+
+    if (board.catsHome != kCatCount) return;
+    StageClear();
+    GoToNextStage();
+}
+
+StepResult Game::CarryOut(int16_t cat, int16_t kind) {
     StepResult last = StepMoved;
     // A moved step pauses, and the pause may let a game over or a load end this command.
     const auto step = [&](bool forward) {
@@ -63,27 +85,17 @@ void Game::ApplyCommand(int16_t cell, int16_t kind, int16_t slot) {
         default:
             break;  // nothing moves; counted like a blocked command
     }
+    return last;
+}
 
-    if (!Moving) return;
-    Moving = false;
-    if (TurnCount < kRecordedMoves) MoveLog[TurnCount] = MoveLogEntry{cat, slot, kind}.value();
+void Game::RecordMove(const MoveLogEntry& move) {
+    if (TurnCount < kRecordedMoves) MoveLog[TurnCount] = move.value();
     if (TurnCount < std::numeric_limits<int16_t>::max()) ++TurnCount;
     MoveLogLength = TurnCount;
     LabelTurn = QString::number(TurnCount);
+}
 
-    if (last == StepKilled || last == StepFell) {
-        GameOver(cat, last == StepKilled ? Killed : Fell);
-        return;
-    }
-
-    // A retry inside this pause starts a new attempt; this card belonged to the old one.
-    const uint32_t loads = loadCount_;
-    host().Pause(kStepPauseMs);
-    if (loadCount_ != loads) return;
-    ShiftCommandQueue(panel, slot, generator, commandWeights);
-
-    if (board.catsHome != kCatCount) return;
-    StageClear();
+void Game::GoToNextStage() {
     if (CurrentStage == kLastStage) {
         AllStagesCleared();
         return;

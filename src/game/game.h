@@ -136,6 +136,13 @@ class Game {
     // record is empty), then the banner and the live board.
     bool PlaceStage();
     void BeginStage();
+    // The steps of ApplyCommand: the cat turns or moves, giving the last step's
+    // result; the counted move is recorded; after a clear the next stage begins.
+    StepResult CarryOut(int16_t cat, int16_t kind);
+    void RecordMove(const MoveLogEntry& move);
+    void GoToNextStage();
+    // Saves the settings and ends the program: every way out of the game.
+    [[noreturn]] void EndGame();
     void ClearPaletteMark();
     void PlaceEditorPiece(int16_t cell);
     void ApplySelectedCard(int16_t cell, int16_t slot);

@@ -21,8 +21,7 @@ void Game::GameOver(int16_t cat, int16_t reason) {
         LoadStage();
         return;
     }
-    SaveSettings();
-    host().EndProgram();
+    EndGame();
 }
 
 void Game::StageClear() {

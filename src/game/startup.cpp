@@ -71,12 +71,14 @@ void Game::SaveSettings() {
 }
 
 void Game::Form_Unload() {
-    SaveSettings();
-    host().EndProgram();
-    std::abort();  // a host must not return from EndProgram
+    EndGame();
 }
 
 void Game::MenuExit_Click() {
+    EndGame();
+}
+
+void Game::EndGame() {
     SaveSettings();
     host().EndProgram();
     std::abort();  // a host must not return from EndProgram
