@@ -180,7 +180,6 @@ int WatchStart(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
     const int x = std::atoi(argv[2]), y = std::atoi(argv[3]);
     const qint64 limit = std::atoll(argv[4]) * 1000;
-    pictures::Load();
     const QImage wall = pictures::Obj(Wall).convertToFormat(QImage::Format_RGB32);
     const QRgb bannerGround = qRgb(0xFF, 0xFF, 0x80);
     std::printf("ready\n");
