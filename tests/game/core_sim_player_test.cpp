@@ -68,7 +68,7 @@ TEST(SimPlayer, AClearIsSeenByTheNextStageLoading) {
         int16_t entry = -1;
         for (int16_t slot = 0; slot < kHandSlots && entry < 0; ++slot) {
             const int16_t kind = probe.game.panel.slots[slot].kind;
-            if (kind != Back1) entry = Entry(0, slot, kind);
+            if (kind != Back1) entry = MoveLogEntry{0, slot, kind}.value();
         }
         ASSERT_GE(entry, 0);
         const std::vector<int> waits = PersonWaits(1000, 1000, 100, 1, 2);
@@ -86,8 +86,8 @@ TEST(SimPlayer, ACardThatIsNotDealtIsNotPlayed) {
     PlayerGame g(files.stageFile, 1, 0);
     const int16_t kind = g.game.panel.slots[0].kind;
     const int16_t other = static_cast<int16_t>((kind + 1) % 9);
-    EXPECT_EQ(g.DropCard(Entry(0, 0, other)), PlayerGame::Drop::NotDealt);
-    EXPECT_EQ(g.DropCard(Entry(0, kHandSlots, kind)), PlayerGame::Drop::NotDealt);
+    EXPECT_EQ(g.DropCard(MoveLogEntry{0, 0, other}.value()), PlayerGame::Drop::NotDealt);
+    EXPECT_EQ(g.DropCard(MoveLogEntry{0, kHandSlots, kind}.value()), PlayerGame::Drop::NotDealt);
     EXPECT_EQ(g.game.TurnCount, 0);
 }
 
