@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "assets/pictures.h"
+#include "board/title.h"
 #include "dialogs/compact_text_box.h"
 #include "dialogs/dialog_layout.h"
 
@@ -57,10 +58,10 @@ QString StageSetBaseName(const QString& path) {
 }
 
 AllStageClearDialog::AllStageClearDialog(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint) {
-    setWindowTitle(QStringLiteral("ピコタルン"));
+    : FormDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                             Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                             Qt::MSWindowsFixedSizeDialogHint) {
+    setWindowTitle(QString::fromUtf8(kTitleUtf8));
     setWindowIcon(QIcon(QPixmap::fromImage(pictures::AllClearIcon())));
     setFixedSize(FromTwips(0, 0, 9120, 4080).size());
 
@@ -70,10 +71,12 @@ AllStageClearDialog::AllStageClearDialog(QWidget* parent)
     image1_->setPixmap(QPixmap::fromImage(pictures::AllClearPicture()));
 
     btnOk_ = new QPushButton(QStringLiteral("OK"), this);
+    btnOk_->setObjectName(QStringLiteral("btnOk"));
     btnOk_->setGeometry(FromTwips(7800, 120, 1215, 375));
     btnOk_->setDefault(true);
 
     txtMessage_ = new QTextEdit(this);
+    txtMessage_->setObjectName(QStringLiteral("txtMessage"));
     txtMessage_->setGeometry(FromTwips(2640, 360, 4935, 3615));
     compact_text_box::Configure(*txtMessage_);
 
@@ -90,18 +93,11 @@ void AllStageClearDialog::SetFilename(const QString& path) {
     stageSetName_ = StageSetBaseName(path);
 }
 
-void AllStageClearDialog::showEvent(QShowEvent* event) {
-    // Every showing loads the dialog afresh, so one showing never keeps the
-    // name of an earlier one.
-    if (!event->spontaneous()) Form_Load();
-    QDialog::showEvent(event);
-}
-
 void AllStageClearDialog::Form_Load() {
-    message_ = StoredMessage();
-    const qsizetype k = message_.indexOf(QLatin1Char('*'));
-    if (k >= 0) message_ = message_.left(k) + stageSetName_ + message_.mid(k + 1);
-    compact_text_box::SetText(*txtMessage_, dialog_layout::DisplayLines(message_));
+    QString message = StoredMessage();
+    const qsizetype k = message.indexOf(QLatin1Char('*'));
+    if (k >= 0) message = message.left(k) + stageSetName_ + message.mid(k + 1);
+    compact_text_box::SetText(*txtMessage_, dialog_layout::DisplayLines(message));
     btnOk_->setFocus();
     CenterForm(*this);
 }

@@ -1,8 +1,9 @@
 // The dialog that congratulates the player once every stage of a set is cleared.
 #pragma once
 
-#include <QDialog>
 #include <QString>
+
+#include "dialogs/form_dialog.h"
 
 class QLabel;
 class QPushButton;
@@ -14,7 +15,7 @@ namespace piko {
 // without the part from the last "." of the path on.
 QString StageSetBaseName(const QString& path);
 
-class AllStageClearDialog : public QDialog {
+class AllStageClearDialog : public FormDialog {
     Q_OBJECT
   public:
     explicit AllStageClearDialog(QWidget* parent = nullptr);
@@ -22,21 +23,16 @@ class AllStageClearDialog : public QDialog {
     // Keeps the base name of `path` for the next showing.
     void SetFilename(const QString& path);
 
-    // The message with its CR LF line ends, as loaded for this showing.
-    const QString& messageText() const { return message_; }
-    QTextEdit* messageBox() const { return txtMessage_; }
-    QPushButton* okButton() const { return btnOk_; }
-
   protected:
-    void showEvent(QShowEvent* event) override;
+    // Every showing names the set afresh, so one showing never keeps the name
+    // of an earlier one.
+    void Form_Load() override;
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
-    void Form_Load();
     void btnOk_Click();
 
     QString stageSetName_;
-    QString message_;
     QLabel* image1_;
     QLabel* label1_;
     QTextEdit* txtMessage_;

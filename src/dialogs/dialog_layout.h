@@ -5,6 +5,10 @@
 #include <QString>
 #include <Qt>
 
+class QDialog;
+class QImage;
+class QLabel;
+
 #include "dialogs/mirun_lib.h"
 
 namespace piko::dialog_layout {
@@ -28,5 +32,9 @@ inline QString DisplayLines(QString text) {
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return text;
 }
+
+// The layout that the question and message dialogs share: their size, the
+// mascot's face at the top left and the message beside it, which is returned.
+QLabel* FaceAndMessage(QDialog& dialog, const QImage& face);
 
 }  // namespace piko::dialog_layout

@@ -25,16 +25,18 @@ const QString& ATorumoroDialog::GreetingText() {
 }
 
 ATorumoroDialog::ATorumoroDialog(QWidget* parent)
-    : QDialog(parent, dialog_layout::NoCloseBoxFrame()) {
+    : FormDialog(parent, dialog_layout::NoCloseBoxFrame()) {
     setWindowTitle(QStringLiteral("ごあいさつ"));
     setFixedSize(FromTwips(0, 0, 5520, 1680).size());
 
     text1_ = new QTextEdit(this);
+    text1_->setObjectName(QStringLiteral("Text1"));
     text1_->setGeometry(FromTwips(120, 120, 3855, 1455));
     compact_text_box::Configure(*text1_);
     compact_text_box::SetText(*text1_, dialog_layout::DisplayLines(GreetingText()));
 
     btnOk_ = new QPushButton(QStringLiteral("OK"), this);
+    btnOk_->setObjectName(QStringLiteral("btnOk"));
     btnOk_->setGeometry(FromTwips(4200, 120, 1215, 375));
     // Neither default nor cancel: Enter and Esc in the text box close nothing.
     btnOk_->setAutoDefault(false);
@@ -46,12 +48,6 @@ ATorumoroDialog::ATorumoroDialog(QWidget* parent)
     setTabOrder(text1_, btnOk_);
 
     connect(btnOk_, &QPushButton::clicked, this, &ATorumoroDialog::btnOk_Click);
-}
-
-void ATorumoroDialog::showEvent(QShowEvent* event) {
-    // Each showing loads the dialog afresh.
-    if (!event->spontaneous()) Form_Load();
-    QDialog::showEvent(event);
 }
 
 void ATorumoroDialog::Form_Load() {

@@ -1,7 +1,7 @@
 // The greeting from the makers of the game.
 #pragma once
 
-#include <QDialog>
+#include "dialogs/form_dialog.h"
 
 class QLabel;
 class QPushButton;
@@ -9,7 +9,7 @@ class QTextEdit;
 
 namespace piko {
 
-class ATorumoroDialog : public QDialog {
+class ATorumoroDialog : public FormDialog {
     Q_OBJECT
   public:
     explicit ATorumoroDialog(QWidget* parent = nullptr);
@@ -17,15 +17,11 @@ class ATorumoroDialog : public QDialog {
     // The greeting with its CR LF line ends.
     static const QString& GreetingText();
 
-    QTextEdit* textBox() const { return text1_; }
-    QPushButton* okButton() const { return btnOk_; }
-
   protected:
-    void showEvent(QShowEvent* event) override;
+    void Form_Load() override;
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
-    void Form_Load();
     void btnOk_Click();
 
     QTextEdit* text1_;

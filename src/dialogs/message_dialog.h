@@ -1,30 +1,25 @@
 // The one-button message dialog, the twin of the question dialog.
 #pragma once
 
-#include <QDialog>
+#include "dialogs/form_dialog.h"
 
 class QLabel;
 class QPushButton;
 
 namespace piko {
 
-class AMessageDialog : public QDialog {
+class AMessageDialog : public FormDialog {
     Q_OBJECT
   public:
     explicit AMessageDialog(QWidget* parent = nullptr);
 
-    QPushButton* okButton() const { return btnOk_; }
-    QLabel* messageLabel() const { return lbMessage_; }
-
   protected:
-    void showEvent(QShowEvent* event) override;
+    void Form_Load() override;
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
-    void Form_Load();
     void btnOk_Click();
 
-    QLabel* imgQuestion_;
     QLabel* lbMessage_;
     QPushButton* btnOk_;
 };

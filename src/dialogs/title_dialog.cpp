@@ -15,8 +15,8 @@ namespace piko {
 using dialog_layout::FromTwips;
 
 TitleDialog::TitleDialog(int16_t& titlePhase, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), titlePhase_(titlePhase) {
-    setWindowTitle(QStringLiteral("ピコタルン"));
+    : FormDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), titlePhase_(titlePhase) {
+    setWindowTitle(QString::fromUtf8(kTitleUtf8));
     setFixedSize(FromTwips(0, 0, 8400, 3000).size());
     setFocusPolicy(Qt::StrongFocus);
 
@@ -33,20 +33,16 @@ TitleDialog::TitleDialog(int16_t& titlePhase, QWidget* parent)
     image1_->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     // Precise, so that the title closes at 3000 ms and not up to 150 ms off.
-    timer1_.setTimerType(Qt::PreciseTimer);
-    timer1_.setInterval(3000);
-    connect(&timer1_, &QTimer::timeout, this, &TitleDialog::Timer1_Timer);
-}
-
-void TitleDialog::showEvent(QShowEvent* event) {
-    // Each showing loads the dialog afresh.
-    if (!event->spontaneous()) Form_Load();
-    QDialog::showEvent(event);
+    timer1_ = new QTimer(this);
+    timer1_->setObjectName(QStringLiteral("Timer1"));
+    timer1_->setTimerType(Qt::PreciseTimer);
+    timer1_->setInterval(3000);
+    connect(timer1_, &QTimer::timeout, this, &TitleDialog::Timer1_Timer);
 }
 
 void TitleDialog::Form_Load() {
     CenterForm(*this);
-    timer1_.start();
+    timer1_->start();
 }
 
 bool TitleDialog::event(QEvent* event) {
@@ -92,7 +88,7 @@ void TitleDialog::Timer1_Timer() {
 
 void TitleDialog::CloseTitle() {
     // No tick may arrive once the title has closed.
-    timer1_.stop();
+    timer1_->stop();
     close();
 }
 

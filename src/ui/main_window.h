@@ -56,8 +56,6 @@ class MainWindow : public QMainWindow {
     // The client area below the menu bar; control places are relative to it.
     QWidget* surface() const { return surface_; }
     const CardDrag& cardDrag() const { return *drag_; }
-    // Timer1, so that a test can check it and fire it at will.
-    QTimer& timerForTest() { return timer1_; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -85,7 +83,7 @@ class MainWindow : public QMainWindow {
     Controls c_;
     GameMenuBar menus_;
     std::unique_ptr<CardDrag> drag_;
-    QTimer timer1_;
+    QTimer* timer1_ = nullptr;
     bool inTick_ = false;
     bool tickMissed_ = false;
     bool drawnOnce_ = false;  // the window has been on screen

@@ -17,10 +17,12 @@ constexpr int kTimerMs = 500;
 void MainWindow::ConnectTimer() {
     // Precise: a coarse timer may drift by a twentieth of its interval, and the
     // wanderers keep a two-second rhythm.
-    timer1_.setTimerType(Qt::PreciseTimer);
-    timer1_.setInterval(kTimerMs);
-    connect(&timer1_, &QTimer::timeout, this, &MainWindow::OnTimer);
-    timer1_.start();
+    timer1_ = new QTimer(this);
+    timer1_->setObjectName(QStringLiteral("Timer1"));
+    timer1_->setTimerType(Qt::PreciseTimer);
+    timer1_->setInterval(kTimerMs);
+    connect(timer1_, &QTimer::timeout, this, &MainWindow::OnTimer);
+    timer1_->start();
 }
 
 void MainWindow::OnTimer() {

@@ -5,6 +5,17 @@
 #include "dialogs/all_stage_clear_dialog.h"
 #include "modal_driver.h"
 
+namespace {
+
+// The message as the box shows it, with the CR LF line ends it was given: the
+// box breaks its lines where a CR LF stood.
+QString ShownMessage(piko::AllStageClearDialog& dialog) {
+    QString shown = piko::testing::Child<QTextEdit>(dialog, "txtMessage")->toPlainText() + "\n";
+    return shown.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+}
+
+}  // namespace
+
 class AllStageClearDialogTest : public QObject {
     Q_OBJECT
   private slots:
@@ -68,10 +79,8 @@ void AllStageClearDialogTest::messageHoldsTheName() {
         "■他のピコタルンの世界を冒険する\r\n"
         "ピコタルンのホームページにアクセスしてみてください。\r\n"
         "きっと新しいピコタルンの世界があなたを待っています。\r\n");
-    QCOMPARE(dialog.messageText(), expected);
-    QCOMPARE(dialog.messageText().count(QStringLiteral("\r\n")), 18);
-    // The box shows the same lines, broken where the CR LF stood.
-    QCOMPARE(dialog.messageBox()->toPlainText() + "\n", QString(expected).replace("\r\n", "\n"));
+    QCOMPARE(ShownMessage(dialog), expected);
+    QCOMPARE(ShownMessage(dialog).count(QStringLiteral("\r\n")), 18);
     dialog.close();
 }
 
@@ -79,7 +88,7 @@ void AllStageClearDialogTest::emptyNameLeavesTwoSpaces() {
     piko::AllStageClearDialog dialog;
     dialog.SetFilename(QStringLiteral(".dat"));
     dialog.show();
-    QVERIFY(dialog.messageText().startsWith(QStringLiteral("あなたは、ピコタルンの世界  の\r\n")));
+    QVERIFY(ShownMessage(dialog).startsWith(QStringLiteral("あなたは、ピコタルンの世界  の\r\n")));
     dialog.close();
 }
 
@@ -87,14 +96,14 @@ void AllStageClearDialogTest::eachShowingNamesOnlyItsOwnSet() {
     piko::AllStageClearDialog dialog;
     dialog.SetFilename(QStringLiteral("D:\\games\\first.dat"));
     dialog.show();
-    QVERIFY(dialog.messageText().startsWith(QStringLiteral("あなたは、ピコタルンの世界 first の")));
+    QVERIFY(ShownMessage(dialog).startsWith(QStringLiteral("あなたは、ピコタルンの世界 first の")));
     dialog.close();
     dialog.SetFilename(QStringLiteral("/home/u/second.dat"));
     dialog.show();
     QVERIFY(
-        dialog.messageText().startsWith(QStringLiteral("あなたは、ピコタルンの世界 second の")));
-    QVERIFY(!dialog.messageText().contains(QStringLiteral("first")));
-    QVERIFY(!dialog.messageText().contains(QLatin1Char('*')));
+        ShownMessage(dialog).startsWith(QStringLiteral("あなたは、ピコタルンの世界 second の")));
+    QVERIFY(!ShownMessage(dialog).contains(QStringLiteral("first")));
+    QVERIFY(!ShownMessage(dialog).contains(QLatin1Char('*')));
     dialog.close();
 }
 
@@ -102,7 +111,7 @@ void AllStageClearDialogTest::wholeTextShowsInTheBox() {
     piko::AllStageClearDialog dialog;
     dialog.SetFilename(QStringLiteral("pikotaru.dat"));
     dialog.show();
-    QTextEdit* box = dialog.messageBox();
+    QTextEdit* box = piko::testing::Child<QTextEdit>(dialog, "txtMessage");
     // No scroll bars, so every line must fit the designed box.
     QVERIFY2(box->document()->size().height() <= box->viewport()->height(),
              qPrintable(QStringLiteral("text %1 px, box %2 px")
@@ -117,10 +126,11 @@ void AllStageClearDialogTest::layoutAndFrame() {
     QVERIFY(piko::testing::ShowActive(dialog));
     QCOMPARE(dialog.size(), QSize(608, 272));
     QCOMPARE(dialog.windowTitle(), QStringLiteral("ピコタルン"));
-    QCOMPARE(dialog.okButton()->geometry(), QRect(520, 8, 81, 25));
-    QCOMPARE(dialog.messageBox()->geometry(), QRect(176, 24, 329, 241));
-    QVERIFY(dialog.okButton()->isDefault());
-    QCOMPARE(QApplication::focusWidget(), dialog.okButton());
+    QCOMPARE(piko::testing::Child<QPushButton>(dialog, "btnOk")->geometry(), QRect(520, 8, 81, 25));
+    QCOMPARE(piko::testing::Child<QTextEdit>(dialog, "txtMessage")->geometry(),
+             QRect(176, 24, 329, 241));
+    QVERIFY(piko::testing::Child<QPushButton>(dialog, "btnOk")->isDefault());
+    QCOMPARE(QApplication::focusWidget(), piko::testing::Child<QPushButton>(dialog, "btnOk"));
     QVERIFY(dialog.windowFlags() & Qt::WindowCloseButtonHint);
     QVERIFY(!(dialog.windowFlags() & Qt::WindowMinMaxButtonsHint));
     dialog.close();
@@ -131,8 +141,7 @@ void AllStageClearDialogTest::okAndEnterClose() {
     piko::testing::OnModal([](QWidget& modal) { piko::testing::PressKey(modal, Qt::Key_Return); });
     piko::ShowAllStageClearDialog(QStringLiteral("pikotaru.dat"));
     piko::testing::OnModal([](QWidget& modal) {
-        QTest::mouseClick(static_cast<piko::AllStageClearDialog&>(modal).okButton(),
-                          Qt::LeftButton);
+        QTest::mouseClick(piko::testing::Child<QPushButton>(modal, "btnOk"), Qt::LeftButton);
     });
     piko::ShowAllStageClearDialog(QStringLiteral("pikotaru.dat"));
     QVERIFY(!watchdog.fired());

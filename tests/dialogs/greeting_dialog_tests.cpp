@@ -17,12 +17,12 @@ class GreetingDialogTest : public QObject {
 void GreetingDialogTest::enterAndEscInTheTextBoxCloseNothing() {
     piko::ATorumoroDialog dialog;
     QVERIFY(piko::testing::ShowActive(dialog));
-    QCOMPARE(QApplication::focusWidget(), dialog.textBox());
+    QCOMPARE(QApplication::focusWidget(), piko::testing::Child<QTextEdit>(dialog, "Text1"));
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
         piko::testing::PressKey(dialog, key);
         QVERIFY(dialog.isVisible());
     }
-    QCOMPARE(dialog.textBox()->toPlainText() + "\n",
+    QCOMPARE(piko::testing::Child<QTextEdit>(dialog, "Text1")->toPlainText() + "\n",
              QString(piko::ATorumoroDialog::GreetingText()).replace("\r\n", "\n"));
     dialog.close();
 }
@@ -30,7 +30,7 @@ void GreetingDialogTest::enterAndEscInTheTextBoxCloseNothing() {
 void GreetingDialogTest::okClickCloses() {
     piko::testing::ModalWatchdog watchdog;
     piko::testing::OnModal([](QWidget& modal) {
-        QTest::mouseClick(static_cast<piko::ATorumoroDialog&>(modal).okButton(), Qt::LeftButton);
+        QTest::mouseClick(piko::testing::Child<QPushButton>(modal, "btnOk"), Qt::LeftButton);
     });
     piko::ShowGreetingDialog();
     QVERIFY(!watchdog.fired());
@@ -40,7 +40,7 @@ void GreetingDialogTest::okWithTheFocusTakesEnter() {
     piko::ATorumoroDialog dialog;
     QVERIFY(piko::testing::ShowActive(dialog));
     piko::testing::PressKey(dialog, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), dialog.okButton());
+    QCOMPARE(QApplication::focusWidget(), piko::testing::Child<QPushButton>(dialog, "btnOk"));
     piko::testing::PressKey(dialog, Qt::Key_Return);
     QVERIFY(!dialog.isVisible());
 }
@@ -56,12 +56,12 @@ void GreetingDialogTest::textAndLayout() {
                  "今後とも一層のご愛顧を賜りますようお願い申し上げます。\r\n"));
     QCOMPARE(dialog.windowTitle(), QStringLiteral("ごあいさつ"));
     QCOMPARE(dialog.size(), QSize(368, 112));
-    QCOMPARE(dialog.okButton()->geometry(), QRect(280, 8, 81, 25));
-    QVERIFY(!dialog.okButton()->isDefault());
+    QCOMPARE(piko::testing::Child<QPushButton>(dialog, "btnOk")->geometry(), QRect(280, 8, 81, 25));
+    QVERIFY(!piko::testing::Child<QPushButton>(dialog, "btnOk")->isDefault());
     const Qt::WindowFlags flags = dialog.windowFlags();
     QVERIFY(!(flags & Qt::WindowCloseButtonHint));
     QVERIFY(!(flags & Qt::WindowSystemMenuHint));
-    QTextEdit* box = dialog.textBox();
+    QTextEdit* box = piko::testing::Child<QTextEdit>(dialog, "Text1");
     QVERIFY(box->document()->size().height() <= box->viewport()->height());
     dialog.close();
 }

@@ -22,6 +22,14 @@ inline void OnModal(std::function<void(QWidget&)> action) {
 }
 
 // Shows a dialog without a modal loop and waits until it has the focus.
+// A dialog's control by its object name (the control's name in the design).
+template <class Control>
+Control* Child(QWidget& dialog, const char* name) {
+    auto* control = dialog.findChild<Control*>(QString::fromLatin1(name));
+    if (!control) qFatal("no control %s", name);
+    return control;
+}
+
 inline bool ShowActive(QWidget& dialog) {
     dialog.show();
     return QTest::qWaitForWindowActive(&dialog);

@@ -67,7 +67,7 @@ void QuestionDialogTest::captionAndMessageAreTakenAtLoad() {
     OnModal([&](QWidget& modal) {
         caption = modal.windowTitle();
         if (auto* question = qobject_cast<piko::AQuestionDialog*>(&modal))
-            message = question->messageLabel()->text();
+            message = piko::testing::Child<QLabel>(*question, "lbMessage")->text();
         PressKey(modal, Qt::Key_Escape);
     });
     piko::AskQuestion(QStringLiteral("ステージ番号を指定して開始しますか？"),
@@ -82,7 +82,7 @@ void QuestionDialogTest::carriageReturnStartsSecondLine() {
     piko::MessageText = QStringLiteral("ステージクリア!!\r新記録です!!");
     piko::AMessageDialog dialog;
     QVERIFY(piko::testing::ShowActive(dialog));
-    QLabel* label = dialog.messageLabel();
+    QLabel* label = piko::testing::Child<QLabel>(dialog, "lbMessage");
     QCOMPARE(label->text(), QStringLiteral("ステージクリア!!\n新記録です!!"));
     // Both lines fit the label as designed; only the blank below the last
     // line's glyphs may fall outside.
@@ -94,8 +94,8 @@ void QuestionDialogTest::carriageReturnStartsSecondLine() {
 void QuestionDialogTest::emptyMessageStillAnswers() {
     QString shown = QStringLiteral("not loaded");
     OnModal([&](QWidget& modal) {
-        shown = static_cast<piko::AQuestionDialog&>(modal).messageLabel()->text();
-        static_cast<piko::AQuestionDialog&>(modal).yesButton()->click();
+        shown = piko::testing::Child<QLabel>(modal, "lbMessage")->text();
+        piko::testing::Child<QPushButton>(modal, "btnYes")->click();
     });
     QCOMPARE(piko::AskQuestion(QString(), QStringLiteral("ピコタルン")), int16_t(1));
     QCOMPARE(shown, QString());
@@ -107,13 +107,18 @@ void QuestionDialogTest::layoutAndFrame() {
     QVERIFY(piko::testing::ShowActive(question));
     QCOMPARE(question.size(), QSize(328, 88));
     QCOMPARE(question.minimumSize(), question.maximumSize());
-    QCOMPARE(question.messageLabel()->geometry(), QRect(48, 8, 273, 33));
-    QCOMPARE(question.yesButton()->geometry(), QRect(72, 56, 81, 25));
-    QCOMPARE(question.noButton()->geometry(), QRect(176, 56, 81, 25));
-    QCOMPARE(question.yesButton()->text(), QStringLiteral("はい(&Y)"));
-    QCOMPARE(question.noButton()->text(), QStringLiteral("いいえ(&N)"));
-    QVERIFY(question.yesButton()->isDefault());
-    QCOMPARE(QApplication::focusWidget(), question.yesButton());
+    QCOMPARE(piko::testing::Child<QLabel>(question, "lbMessage")->geometry(),
+             QRect(48, 8, 273, 33));
+    QCOMPARE(piko::testing::Child<QPushButton>(question, "btnYes")->geometry(),
+             QRect(72, 56, 81, 25));
+    QCOMPARE(piko::testing::Child<QPushButton>(question, "btnNo")->geometry(),
+             QRect(176, 56, 81, 25));
+    QCOMPARE(piko::testing::Child<QPushButton>(question, "btnYes")->text(),
+             QStringLiteral("はい(&Y)"));
+    QCOMPARE(piko::testing::Child<QPushButton>(question, "btnNo")->text(),
+             QStringLiteral("いいえ(&N)"));
+    QVERIFY(piko::testing::Child<QPushButton>(question, "btnYes")->isDefault());
+    QCOMPARE(QApplication::focusWidget(), piko::testing::Child<QPushButton>(question, "btnYes"));
     const Qt::WindowFlags flags = question.windowFlags();
     QVERIFY(!(flags & Qt::WindowCloseButtonHint));
     QVERIFY(!(flags & Qt::WindowSystemMenuHint));
@@ -124,8 +129,9 @@ void QuestionDialogTest::layoutAndFrame() {
     QVERIFY(piko::testing::ShowActive(message));
     QCOMPARE(message.size(), QSize(328, 88));
     QCOMPARE(message.windowTitle(), QStringLiteral("ピコタルン"));
-    QCOMPARE(message.okButton()->geometry(), QRect(128, 56, 81, 25));
-    QVERIFY(message.okButton()->isDefault());
+    QCOMPARE(piko::testing::Child<QPushButton>(message, "btnOk")->geometry(),
+             QRect(128, 56, 81, 25));
+    QVERIFY(piko::testing::Child<QPushButton>(message, "btnOk")->isDefault());
     QVERIFY(!(message.windowFlags() & Qt::WindowCloseButtonHint));
     message.close();
 }
@@ -150,7 +156,7 @@ void QuestionDialogTest::messageDialogIgnoresEscAndClosesOnEnter() {
 void QuestionDialogTest::messageDialogClosesOnClick() {
     ModalWatchdog watchdog;
     OnModal([](QWidget& modal) {
-        QTest::mouseClick(static_cast<piko::AMessageDialog&>(modal).okButton(), Qt::LeftButton);
+        QTest::mouseClick(piko::testing::Child<QPushButton>(modal, "btnOk"), Qt::LeftButton);
     });
     piko::ShowMessageDialog(QStringLiteral("ステージクリア!!"));
     QVERIFY(!watchdog.fired());

@@ -2,6 +2,14 @@
 
 #include "dialogs/title_dialog.h"
 
+namespace {
+
+QTimer* Timer1(piko::TitleDialog& title) {
+    return title.findChild<QTimer*>(QStringLiteral("Timer1"));
+}
+
+}  // namespace
+
 // The three ways to close the title, by the phase it was shown in.
 class TitleDialogTest : public QObject {
     Q_OBJECT
@@ -29,7 +37,7 @@ void TitleDialogTest::Act(piko::TitleDialog& title, Action action) {
             break;
         case Tick:
             // As if 3000 ms had passed: the timer's own signal, without the wait.
-            QMetaObject::invokeMethod(&title.timerForTest(), "timeout", Qt::DirectConnection);
+            QMetaObject::invokeMethod(Timer1(title), "timeout", Qt::DirectConnection);
             break;
     }
 }
@@ -99,12 +107,12 @@ void TitleDialogTest::aboutStaysOpenThroughTicks() {
 void TitleDialogTest::timerRunsFromLoadAndStopsAtClose() {
     int16_t phase = 0;
     piko::TitleDialog title(phase);
-    QCOMPARE(title.timerForTest().interval(), 3000);
-    QVERIFY(!title.timerForTest().isSingleShot());
+    QCOMPARE(Timer1(title)->interval(), 3000);
+    QVERIFY(!Timer1(title)->isSingleShot());
     title.show();
-    QVERIFY(title.timerForTest().isActive());
+    QVERIFY(Timer1(title)->isActive());
     Act(title, Key);
-    QVERIFY(!title.timerForTest().isActive());
+    QVERIFY(!Timer1(title)->isActive());
 }
 
 void TitleDialogTest::borderlessAndFullPicture() {

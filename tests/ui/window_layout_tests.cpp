@@ -133,7 +133,7 @@ class WindowLayoutTests : public QObject {
     }
 
     void timerTicksEvery500MsForEver() {
-        const QTimer& timer = fixture_.window->timerForTest();
+        const QTimer& timer = *fixture_.window->findChild<QTimer*>(QStringLiteral("Timer1"));
         QCOMPARE(timer.interval(), 500);
         QVERIFY(!timer.isSingleShot());
         QVERIFY(timer.isActive());
@@ -357,8 +357,8 @@ class FirstShowingTests : public QObject {
         WindowFixture fixture;
         fixture.game->Form_Load();
         QCOMPARE(fixture.game->TitlePhase, int16_t{1});
-        QTimer& timer = fixture.window->timerForTest();
-        QMetaObject::invokeMethod(&timer, "timeout", Qt::DirectConnection);
+        QTimer* timer = fixture.window->findChild<QTimer*>(QStringLiteral("Timer1"));
+        QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
         QCOMPARE(fixture.game->TitlePhase, int16_t{1});
         QVERIFY(!fixture.game->Playing);
         QCOMPARE(fixture.window->controls().field[0]->picture(), nullptr);
@@ -371,7 +371,7 @@ class FirstShowingTests : public QObject {
                 bannerOnScreen = fixture.window->windowHandle()->isExposed() &&
                                  fixture.window->controls().labelStart->isVisible();
         };
-        QMetaObject::invokeMethod(&timer, "timeout", Qt::DirectConnection);
+        QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
         fixture.host->onPause = nullptr;
         QCOMPARE(fixture.game->TitlePhase, int16_t{2});
         QVERIFY(fixture.game->Playing);
