@@ -52,20 +52,15 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$WORK/display" 2>/dev/null &
-XVFB_PID=$!
-for _ in $(seq 200); do [ -s "$WORK/display" ] && break; sleep 0.05; done
-export DISPLAY=:$(head -n1 "$WORK/display")
-mkdir -p "$WORK/home" "$WORK/config" "$WORK/runtime"
-chmod 700 "$WORK/runtime"
+source "$ROOT/scripts/private_x.sh"
+start_private_x 1280x1024 || { echo "bench: Xvfb did not start" >&2; exit 2; }
 cp -r "$BUILD/game" "$WORK/game"
 
 now_ns() { date +%s%N; }
 
 # Starts `program` in the game folder with the private home; PID is its id.
 launch() {
-    (cd "$WORK/game" && exec env -u QT_QPA_PLATFORM HOME="$WORK/home" \
-        XDG_CONFIG_HOME="$WORK/config" XDG_RUNTIME_DIR="$WORK/runtime" "$1" >/dev/null 2>&1) &
+    (cd "$WORK/game" && exec_private "$1" >/dev/null 2>&1) &
     PID=$!
 }
 
@@ -170,8 +165,7 @@ tick_intervals() {
     cp -r "$WORK/game" "$game"
     "$PROBE" stages-wanderer "$game/pikotaru.dat"
     rm -rf "$WORK/config/pikotaru"
-    (cd "$game" && exec env -u QT_QPA_PLATFORM HOME="$WORK/home" \
-        XDG_CONFIG_HOME="$WORK/config" XDG_RUNTIME_DIR="$WORK/runtime" ./pikotaru >/dev/null 2>&1) &
+    (cd "$game" && exec_private ./pikotaru >/dev/null 2>&1) &
     PID=$!
     w=$(await_window "^$APP\$")
     xdotool windowfocus --sync "$w" key space

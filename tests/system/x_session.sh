@@ -69,21 +69,14 @@ wait_for() {
     done
 }
 
-# Xvfb picks a free display itself and tells which (-displayfd): no races with
-# other servers on the machine. Without -noreset it would reset whenever its
-# last client leaves, and refuse the next program for a moment.
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/private_x.sh"
+
 start_x() {
-    local fdfile=$WORK/display
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$fdfile" 2>"$WORK/xvfb.log" &
-    XVFB_PID=$!
-    if ! wait_for 10 test -s "$fdfile"; then
+    if ! start_private_x 1024x768; then
         echo "SKIP: Xvfb did not start: $(cat "$WORK/xvfb.log")" >&2
         exit $SKIP
     fi
-    export DISPLAY=:$(head -n1 "$fdfile")
     wait_for 10 xdotool getmouselocation >/dev/null 2>&1 || fail "the X server does not answer"
-    mkdir -p "$WORK/home" "$WORK/config" "$WORK/runtime"
-    chmod 700 "$WORK/runtime"
     INI=$WORK/config/pikotaru/$APP.ini
 }
 
@@ -98,8 +91,7 @@ make_game_folder() {
 start_game() {
     local dir=$1
     GAME_OUT=$WORK/game.out
-    (cd "$dir" && exec env -u QT_QPA_PLATFORM HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/config" \
-        XDG_RUNTIME_DIR="$WORK/runtime" ./pikotaru >"$GAME_OUT" 2>&1) &
+    (cd "$dir" && exec_private ./pikotaru >"$GAME_OUT" 2>&1) &
     GAME_PID=$!
 }
 
