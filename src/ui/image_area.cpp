@@ -26,11 +26,6 @@ void ImageArea::SetHighlight(bool on) {
     update();
 }
 
-void ImageArea::SetBorderColor(const QColor& color) {
-    borderColor_ = color;
-    update();
-}
-
 void ImageArea::SetOpacity(qreal opacity) {
     opacity_ = opacity;
     update();
@@ -44,7 +39,7 @@ void ImageArea::paintEvent(QPaintEvent*) {
     if (picture_ != nullptr) painter.drawImage(QPoint(0, 0), *picture_);
     if (highlight_) {
         // One pixel of the client area, also where a pixel is several on screen.
-        painter.setPen(QPen(borderColor_, 1.0));
+        painter.setPen(QPen(Qt::black, 1.0));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
     }

@@ -23,7 +23,6 @@ class ImageArea : public QWidget {
     // The border is drawn over the picture; the area keeps its place and size.
     void SetHighlight(bool on);
     bool highlighted() const { return highlight_; }
-    void SetBorderColor(const QColor& color);
     void SetOpacity(qreal opacity);
 
   Q_SIGNALS:
@@ -46,7 +45,6 @@ class ImageArea : public QWidget {
     const QImage* picture_ = nullptr;
     bool highlight_ = false;
     bool clickPending_ = false;
-    QColor borderColor_ = Qt::black;
     qreal opacity_ = 1.0;
 };
 
