@@ -96,10 +96,11 @@ MainWindow::MainWindow(Game& game, QWidget* parent)
     drag_ = std::make_unique<CardDrag>(*surface_,
                                        std::vector<ImageArea*>(c_.field.begin(), c_.field.end()));
     drag_->OnDragOver([this](int cell, DragState state) {
-        Forward([&] { game_.Field_DragOver(static_cast<int16_t>(cell), state); });
+        RunAndShow([&] { game_.Field_DragOver(static_cast<int16_t>(cell), state); });
     });
     drag_->OnDrop([this](int cell, int slot) {
-        Forward([&] { game_.Field_Drop(static_cast<int16_t>(cell), static_cast<int16_t>(slot)); });
+        RunAndShow(
+            [&] { game_.Field_Drop(static_cast<int16_t>(cell), static_cast<int16_t>(slot)); });
     });
 
     menus_ = BuildGameMenuBar(*menuBar());
@@ -118,18 +119,18 @@ void MainWindow::BuildBoard() {
         c_.field[i] = area;
         const auto cell = [](int index) { return static_cast<int16_t>(index); };
         connect(area, &ImageArea::pressed, this, [this, cell](int index, QPoint) {
-            Forward([&] { game_.field_MouseDown(cell(index)); });
+            RunAndShow([&] { game_.field_MouseDown(cell(index)); });
         });
         connect(area, &ImageArea::moved, this, [this, area, cell](int index, QPoint pos) {
-            Forward([&] {
+            RunAndShow([&] {
                 game_.field_MouseMove(cell(index), pos.x(), pos.y(), area->width(), area->height());
             });
         });
         connect(area, &ImageArea::released, this, [this, cell](int index, QPoint) {
-            Forward([&] { game_.field_MouseUp(cell(index)); });
+            RunAndShow([&] { game_.field_MouseUp(cell(index)); });
         });
         connect(area, &ImageArea::clicked, this,
-                [this, cell](int index) { Forward([&] { game_.Field_Click(cell(index)); }); });
+                [this, cell](int index) { RunAndShow([&] { game_.Field_Click(cell(index)); }); });
     }
 }
 
@@ -173,11 +174,11 @@ void MainWindow::BuildEditor() {
     connect(c_.txtCaption, &QLineEdit::textEdited, this,
             [this](const QString& text) { game_.txtCaption = text; });
     connect(c_.buttonSave, &QPushButton::clicked, this,
-            [this] { Forward([&] { game_.ButtonSave_Click(); }); });
+            [this] { RunAndShow([&] { game_.ButtonSave_Click(); }); });
     connect(c_.buttonPrev, &QPushButton::clicked, this,
-            [this] { Forward([&] { game_.ButtonPrev_Click(); }); });
+            [this] { RunAndShow([&] { game_.ButtonPrev_Click(); }); });
     connect(c_.buttonNext, &QPushButton::clicked, this,
-            [this] { Forward([&] { game_.ButtonNext_Click(); }); });
+            [this] { RunAndShow([&] { game_.ButtonNext_Click(); }); });
 }
 
 void MainWindow::BuildPalette() {
@@ -191,14 +192,14 @@ void MainWindow::BuildPalette() {
         area->SetPicture(&pictures::Obj(n));
         c_.obj[n] = area;
         connect(area, &ImageArea::clicked, this, [this](int index) {
-            Forward([&] { game_.obj_Click(static_cast<int16_t>(index)); });
+            RunAndShow([&] { game_.obj_Click(static_cast<int16_t>(index)); });
         });
     }
 }
 
 void MainWindow::ConnectMenus() {
     const auto item = [this](QAction* action, std::function<void()> handler) {
-        connect(action, &QAction::triggered, this, [this, handler] { Forward(handler); });
+        connect(action, &QAction::triggered, this, [this, handler] { RunAndShow(handler); });
     };
     item(menus_.menuStart, [this] { game_.MenuStart_Click(); });
     item(menus_.menuStageNo, [this] { game_.MenuStageNo_Click(); });

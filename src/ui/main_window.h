@@ -71,7 +71,7 @@ class MainWindow : public QMainWindow {
 
     // Runs a handler of the game, then shows what it left.
     template <typename F>
-    void Forward(F&& handler);
+    void RunAndShow(F&& handler);
     void OnTimer();
     void OnCommandPressed(int slot, QPoint pos);
     void OnCommandMoved(int slot, QPoint pos);
@@ -90,7 +90,7 @@ class MainWindow : public QMainWindow {
 };
 
 template <typename F>
-void MainWindow::Forward(F&& handler) {
+void MainWindow::RunAndShow(F&& handler) {
     handler();
     Sync();
 }
