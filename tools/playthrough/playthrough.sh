@@ -89,7 +89,7 @@ play_once() {
         sleep_until $((next - PRESS_AHEAD_MS))
         if DIALOG=$(find_dialog); then
             OUTCOME=death
-            OUTCOME_AT=" before move $((i + 1))"
+            OUTCOME_AT=" seen before move $((i + 1))"
             return 0
         fi
         xdotool mousemove $(point_of slot "${SLOTS[i]}") click 1
