@@ -126,5 +126,6 @@ int main(int argc, char** argv) {
                     qPrintable(verdict));
         ++stages;
     }
+    if (stages == 0) std::fprintf(stderr, "no stages in %s\n", qPrintable(stageFile));
     return stages > 0 ? 0 : 1;
 }
