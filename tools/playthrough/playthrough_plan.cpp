@@ -46,8 +46,9 @@ Trace Play(const QString& stageFile, int16_t stage, int16_t phase, int firstMs, 
     if (!g.ready() || !g.Wait(firstMs)) return t;
     for (const int16_t entry : moves) {
         if (t.turns > 0 && !g.Wait(waitMs)) return t;
-        const int cat = entry / 4096;
-        Click c{(entry / 16) % 16, cat < kCatCount ? g.game.board.cats[cat].cell : 0, g.host.now()};
+        const MoveLogEntry move = MoveLogEntry::Decode(entry);
+        Click c{move.slot, move.playable() ? g.game.board.cats[move.cat].cell : int16_t{0},
+                g.host.now()};
         const PlayerGame::Drop drop = g.DropCard(entry);
         if (drop == PlayerGame::Drop::NotDealt || drop == PlayerGame::Drop::Lost) return t;
         c.ms = g.host.now() - c.ms;
