@@ -160,6 +160,16 @@ uint64_t Mix(uint64_t h, uint64_t v) {
     return h * 0xff51afd7ed558ccdULL;
 }
 
+// The cell codes mixed into `h`, eight cells a word.
+uint64_t MixCodes(uint64_t h, const Board& b) {
+    for (int i = 0; i < kCellCount; i += 8) {
+        uint64_t v = 0;
+        for (int k = 0; k < 8; ++k) v = v * 16 + static_cast<uint64_t>(b.cells[i + k].code & 15);
+        h = Mix(h, v);
+    }
+    return h;
+}
+
 // Everything the rest of the attempt depends on. The deal position is the
 // same for every state of one turn, so it is left out.
 uint64_t NodeHash(const Node& n) {
@@ -167,12 +177,7 @@ uint64_t NodeHash(const Node& n) {
     uint64_t h = 1469598103934665603ULL;
     for (int c = 0; c < kCatCount; ++c)
         h = Mix(h, static_cast<uint64_t>(g.board.cats[c].cell) * 4 + g.board.cats[c].direction);
-    for (int i = 0; i < kCellCount; i += 8) {
-        uint64_t v = 0;
-        for (int k = 0; k < 8; ++k)
-            v = v * 16 + static_cast<uint64_t>(g.board.cells[i + k].code & 15);
-        h = Mix(h, v);
-    }
+    h = MixCodes(h, g.board);
     uint64_t p = 0;
     for (const CommandSlot& slot : g.panel.slots)
         p = p * 16 + static_cast<uint64_t>(slot.kind & 15);
@@ -191,7 +196,7 @@ constexpr int16_t kFar = 99;
 
 int16_t ExtraCost(int16_t code) {
     if (code == Wall || code == Trap) return -1;
-    if (code == Box || code == BoxOnFilledHole) return 1;
+    if (CodeWithBoxGone(code) >= 0) return 1;  // a box to push away
     if (code == Hole) return 2;
     return 0;
 }
@@ -242,22 +247,11 @@ GoalCards CardsFor(const Board& b) {
     return all;
 }
 
-uint64_t CodesHash(const Board& b) {
-    uint64_t h = 7;
-    for (int i = 0; i < kCellCount; i += 8) {
-        uint64_t v = 0;
-        for (int k = 0; k < 8; ++k) v = v * 16 + static_cast<uint64_t>(b.cells[i + k].code & 15);
-        h = Mix(h, v);
-    }
-    return h;
-}
-
-// How many cards the cats still need; the tables depend only on the cell codes.
 // How many cards the cats still need; the tables depend only on the cell codes.
 int Score(const Game& g) {
     thread_local std::unordered_map<uint64_t, GoalCards> cache;
     const Board& b = g.board;
-    const uint64_t key = CodesHash(b);
+    const uint64_t key = MixCodes(7, b);
     auto it = cache.find(key);
     if (it == cache.end()) {
         if (cache.size() > 20000) cache.clear();
