@@ -5,6 +5,7 @@
 #include <QString>
 #include <vector>
 
+#include "stage_search.h"
 #include "stages/stage_file.h"
 
 namespace piko {
@@ -16,8 +17,7 @@ inline QString StageSource() {
     return QStringLiteral(PIKO_STAGE_SOURCE);
 }
 inline QString SolutionPath(int stage) {
-    return QDir(QStringLiteral(PIKO_SOLUTIONS_DIR))
-        .filePath(QStringLiteral("stage%1.log").arg(stage, 2, 10, QLatin1Char('0')));
+    return SolutionPath(QStringLiteral(PIKO_SOLUTIONS_DIR), stage);
 }
 
 // The stage numbers up to the first empty record.

@@ -12,10 +12,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTextStream>
 #include <cstdio>
 
 #include "sim_player.h"
+#include "stage_search.h"
 #include "stages/move_log.h"
 #include "stages/stage_file.h"
 
@@ -107,8 +109,9 @@ int main(int argc, char** argv) {
     for (int n = 1; n <= kMaxStageNumber; ++n) {
         const StageReadResult read = ReadStageRecord(stageFile, n);
         if (read.status != ReadStatus::Ok || IsEmptyRecord(read.bytes)) break;
-        const QString name = QStringLiteral("stage%1").arg(n, 2, 10, QLatin1Char('0'));
-        const MoveLogReadResult log = ReadMoveLog(solutions.filePath(name + ".log"));
+        const QString logPath = SolutionPath(solutions.path(), n);
+        const QString name = QFileInfo(logPath).completeBaseName();
+        const MoveLogReadResult log = ReadMoveLog(logPath);
         if (log.status != LogStatus::Ok) {
             std::fprintf(stderr, "%s: no readable plan\n", qPrintable(name));
             return 1;

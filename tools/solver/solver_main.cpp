@@ -22,10 +22,6 @@ using namespace piko;
 
 namespace {
 
-QString SolutionPath(const QString& folder, int stage) {
-    return QDir(folder).filePath(QStringLiteral("stage%1.log").arg(stage, 2, 10, QLatin1Char('0')));
-}
-
 std::vector<int16_t> ReadSolution(const QString& path) {
     const MoveLogReadResult read = ReadMoveLog(path);
     if (read.status != LogStatus::Ok) return {};

@@ -1,5 +1,6 @@
 #include "stage_search.h"
 
+#include <QDir>
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -284,6 +285,10 @@ std::vector<int16_t> MovesOf(const Game& g) {
 }
 
 }  // namespace
+
+QString SolutionPath(const QString& folder, int stage) {
+    return QDir(folder).filePath(QStringLiteral("stage%1.log").arg(stage, 2, 10, QLatin1Char('0')));
+}
 
 SearchResult SearchStage(const QString& stageFile, int16_t stage, const SearchLimits& limits) {
     SearchResult result;

@@ -13,6 +13,9 @@
 
 namespace piko {
 
+// The committed plan of `stage` in a solutions folder: stageNN.log.
+QString SolutionPath(const QString& folder, int stage);
+
 struct SearchLimits {
     int maxTurns = 60;
     int beamWidth = 1000;
