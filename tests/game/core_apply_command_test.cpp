@@ -100,6 +100,49 @@ TEST_F(ApplyCommandTest, StepOntoATrapIsRecordedThenEndsInAGameOverWithoutShift)
     EXPECT_EQ(g.host.pauses, (std::vector<PauseTaken>{{1000, 250}, {1250, 1000}}));
 }
 
+TEST(FallIntoAHole, EndsTheAttemptWithTheFallPictureAndTheRetryQuestion) {
+    // Cat 0 at (5,1) faces right; a hole lies two cells ahead.
+    SimGame g({StageFromMap(
+        {
+            "############",
+            "#..........#",
+            "#..........#",
+            "#..........#",
+            "#..........#",
+            "#..o.......#",
+            "#..........#",
+            "#..........#",
+            "#..........#",
+            "#..........#",
+            "#1234......#",
+            "############",
+        },
+        {{CellAt(5, 1), Right}, {CellAt(8, 1), Up}, {CellAt(8, 2), Up}, {CellAt(8, 3), Up}})});
+    ASSERT_TRUE(g.Load(1));
+    g.host.SetTimerRunning(false);
+    g.host.pauses.clear();
+    const auto deal = g.PanelKinds();
+    g.host.AnswerQuestion(0);
+
+    EXPECT_THROW(g.Apply(0, Forward3, 2), ProgramEnded);
+
+    // The run stops in the hole, and the attempt ends there.
+    EXPECT_EQ(g.CellOf(0), CellAt(5, 3));
+    EXPECT_EQ(g.ShownAt(CellAt(5, 3)), Picture::dead(Fell));
+    EXPECT_FALSE(g.game.Playing);
+    EXPECT_EQ(g.game.TurnCount, 1);
+    EXPECT_EQ(g.game.MoveLog[0], (MoveLogEntry{0, 2, Forward3}.value()));
+    // One step pause, then the fall shows for 1000 ms before the question.
+    EXPECT_EQ(g.host.pauses, (std::vector<PauseTaken>{{1000, 250}, {1250, 1000}}));
+    ASSERT_EQ(g.host.shown.size(), 1u);
+    EXPECT_EQ(g.host.shown[0].kind, "question");
+    EXPECT_EQ(g.host.shown[0].text, "もう一度やりなおしますか？");
+    EXPECT_EQ(g.host.shown[0].at, 2250);
+    // No shift: the played slot stays blank with its card.
+    EXPECT_EQ(g.PanelKinds(), deal);
+    EXPECT_EQ(g.game.panel.slots[2].shown, Picture::none());
+}
+
 TEST_F(ApplyCommandTest, RefusedCommandsChangeNothingButTheCatsHighlight) {
     const auto deal = g.PanelKinds();
     g.game.SetHighlightCell(CellAt(5, 1), true);

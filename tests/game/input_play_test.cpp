@@ -131,6 +131,32 @@ TEST_F(InputTest, AClickWhileTheTitleHasJustClosedIsIgnored) {
     EXPECT_EQ(game.TitlePhase, GameRunning);
 }
 
+// The first tick marks the game running before it loads, so the board takes
+// clicks while the first banner shows: the card is used up on a board not yet
+// live, and nothing moves.
+TEST_F(InputTest, ACardPlayedDuringTheFirstBannerIsUsedUpAndMovesNothing) {
+    ASSERT_TRUE(WriteStageSet(path, {SimpleStage()}));
+    store.WriteSetting(QStringLiteral("general"), QStringLiteral("filename"), path);
+    game.Form_Load();
+    ASSERT_EQ(game.TitlePhase, TitleClosed);
+    bool bannerShowing = false;
+    // Due with the tick that loads the stage: its banner's pause lets it in.
+    host.At(host.nextTickAt(), [&] {
+        bannerShowing = game.bannerVisible;
+        game.Command_MouseDown(0);
+        game.Field_Click(kCat0Cell);
+    });
+    host.RunFor(2000);
+
+    ASSERT_TRUE(bannerShowing);
+    EXPECT_EQ(game.SelectedSlot, -1);
+    EXPECT_EQ(HighlightedHandSlots(), 0);
+    EXPECT_EQ(CatCell(0), kCat0Cell);
+    EXPECT_EQ(game.TurnCount, 0);
+    EXPECT_EQ(game.menus, AllMenus(true));
+    EXPECT_TRUE(game.Playing);
+}
+
 // While a card is being carried out new cards are refused, and the highlights
 // and the timer go on.
 TEST_F(PlayInputTest, DuringAMoveNewCardsAreRefusedAndHighlightsStillWork) {

@@ -363,7 +363,13 @@ class FirstShowingTests : public QObject {
         QVERIFY(!fixture.game->Playing);
         QCOMPARE(fixture.window->controls().field[0]->picture(), nullptr);
 
+        // Shown, but not yet on screen until the platform exposes it.
         fixture.window->show();
+        QVERIFY(!fixture.window->windowHandle()->isExposed());
+        QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
+        QCOMPARE(fixture.game->TitlePhase, int16_t{1});
+        QVERIFY(!fixture.game->Playing);
+
         QVERIFY(QTest::qWaitForWindowExposed(fixture.window.get()));
         bool bannerOnScreen = false;
         fixture.host->onPause = [&](int ms) {
