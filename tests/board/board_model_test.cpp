@@ -155,9 +155,8 @@ TEST(MoveLogEntries, StoredValues) {
         {128, {0, 8, 0}, false},                             // no such slot
         {16384, {4, 0, 0}, false},                           // no such cat
         {-4096, {-1, 0, 0}, false}, {-1, {0, 0, -1}, true},  // truncating division: cat 0, slot 0
-        {-17, {0, -1, -1}, false},
-        // Bits 8 to 11 belong to no field: the slot is read above the kind only.
-        {256, {0, 0, 0}, true},     {4352, {1, 0, 0}, true},  {4947, {1, 5, 3}, true},
+        {-17, {0, -1, -1}, false},  {256, {0, 0, 0}, true},  // bits 8 to 11 belong to no field
+        {4352, {1, 0, 0}, true},    {4947, {1, 5, 3}, true},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.value);

@@ -2,7 +2,6 @@
 // holds the thread do not run in the middle of it, and run as one tick when it
 // returns. The wanderers' frame counts the ticks: each tick on a live board
 // moves it on by one, modulo 4.
-#include <QAction>
 #include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
@@ -25,23 +24,21 @@ class TimerTickTests : public QObject {
     void ticksMissedInAPauseRunAsOneWhenItReturns() {
         WindowFixture f;
         QVERIFY(f.OpenAndRun());
-        // Halfway between two ticks, so that the pause below spans two due times
-        // and ends well clear of a third.
+        // Just after a tick, so that the pause below spans two due times and
+        // ends well clear of a third.
         const int16_t before = f.game->AnimPhase;
         QVERIFY(QTest::qWaitFor([&] { return f.game->AnimPhase != before; }, 2000));
-        QTest::qWait(200);
+        QTest::qWait(100);
         const int16_t phase = f.game->AnimPhase;
 
-        // A restart from the menu shows the banner for a whole second.
-        f.host->answers = {1};
+        // A handler's pause of a second on the live board.
         f.host->pauseDivisor = 1;
         QElapsedTimer clock;
         clock.start();
-        f.window->menus().menuStart->trigger();
+        f.host->Pause(1000);
         f.host->pauseDivisor = 50;
         QVERIFY(clock.elapsed() >= 1000);
         QCOMPARE(f.game->AnimPhase, phase);
-        QVERIFY(f.game->Playing);
 
         // Back in the event loop: one tick at once, the next one a period later.
         clock.restart();
