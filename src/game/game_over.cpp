@@ -27,9 +27,9 @@ void Game::GameOver(int16_t cat, int16_t reason) {
 void Game::StageClear() {
     Playing = false;
     // Kept before the first pause: a close during the celebration or the message
-    // must not lose the new best.
-    // The best is read again: another copy of the game may have stored a better
-    // one since this stage loaded, and neither it nor its log may be replaced.
+    // must not lose the new best. The stored best is read again: another copy of
+    // the game may have stored a better one since this stage loaded, and neither
+    // it nor its log may be replaced.
     const QString bestKey = QString::number(CurrentStage);
     const bool newBest = TurnCount < BestTurns &&
                          TurnCount < ReadSettingNumber(settings(), StageFile, bestKey, kNoBest);
