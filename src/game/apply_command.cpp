@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <limits>
 
 #include "game/game.h"
@@ -107,8 +108,12 @@ void Game::GoToNextStage() {
     }
     // Raised before the banner's pause lets a close in, and only once the stage is known to exist.
     if (CurrentStage > ReachedStage) {
-        ReachedStage = CurrentStage;
-        settings().WriteSetting(StageFile, QStringLiteral("stage"), QString::number(CurrentStage));
+        // Another copy of the game may have reached further meanwhile: its raise stays.
+        const int16_t stored = ReadStageSetting(settings(), StageFile, QStringLiteral("stage"));
+        ReachedStage = std::max(CurrentStage, stored);
+        if (CurrentStage > stored)
+            settings().WriteSetting(StageFile, QStringLiteral("stage"),
+                                    QString::number(CurrentStage));
     }
     BeginStage();
 }

@@ -27,11 +27,14 @@ void Game::GameOver(int16_t cat, int16_t reason) {
 void Game::StageClear() {
     Playing = false;
     // Kept before the first pause: a close during the celebration or the message
-    // must not lose the new best.
-    const bool newBest = TurnCount < BestTurns;
+    // must not lose the new best. The stored best is read again: another copy of
+    // the game may have stored a better one since this stage loaded, and neither
+    // it nor its log may be replaced.
+    const QString bestKey = QString::number(CurrentStage);
+    const bool newBest = TurnCount < BestTurns &&
+                         TurnCount < ReadSettingNumber(settings(), StageFile, bestKey, kNoBest);
     if (newBest) {
-        settings().WriteSetting(StageFile, QString::number(CurrentStage),
-                                QString::number(TurnCount));
+        settings().WriteSetting(StageFile, bestKey, QString::number(TurnCount));
         WriteMoveLog(MoveLogPath(StageFile, CurrentStage), MoveLog.data(), MoveLogLength);
     }
     for (int round = 0; round < kCelebrationRounds; ++round) {

@@ -62,7 +62,7 @@ void Game::MenuOpen_Click() {
     // Cancelled: the current set stays as it was.
     if (!path || path->isEmpty()) return;
     StageFile = *path;
-    ReachedStage = ReadSettingNumber(settings(), StageFile, QStringLiteral("stage"), 1);
+    ReachedStage = ReadStageSetting(settings(), StageFile, QStringLiteral("stage"));
     CurrentStage = 1;
     LoadStage();
 }

@@ -21,8 +21,8 @@ void Game::Form_Load() {
     menus.open = true;
     menus.replayRecord = true;
     menus.editMap = true;
-    ReachedStage = ReadSettingNumber(settings(), StageFile, kStageKey, 1);
-    CurrentStage = ReadSettingNumber(settings(), kGeneral, kStageKey, 1);
+    ReachedStage = ReadStageSetting(settings(), StageFile, kStageKey);
+    CurrentStage = ReadStageSetting(settings(), kGeneral, kStageKey);
     SetEditMode(settings().ReadSetting(kGeneral, kConstructKey, QStringLiteral("off")) ==
                         QStringLiteral("on")
                     ? EditMode
@@ -62,12 +62,13 @@ void Game::SetEditMode(int16_t mode) {
 }
 
 void Game::SaveSettings() {
-    // A refused write is not reported: the game ends anyway.
-    settings().WriteSetting(kGeneral, kFilenameKey, StageFile);
-    settings().WriteSetting(kGeneral, kStageKey, QString::number(CurrentStage));
-    settings().WriteSetting(kGeneral, kConstructKey,
-                            Mode == EditMode ? QStringLiteral("on") : QStringLiteral("off"));
-    settings().Sync();
+    // One write, so that a kill at the end leaves all old entries or all new
+    // ones. A refused write is not reported here: the game ends anyway.
+    settings().WriteSettings({
+        {kGeneral, kFilenameKey, StageFile},
+        {kGeneral, kStageKey, QString::number(CurrentStage)},
+        {kGeneral, kConstructKey, Mode == EditMode ? QStringLiteral("on") : QStringLiteral("off")},
+    });
 }
 
 void Game::Form_Unload() {

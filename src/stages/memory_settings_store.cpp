@@ -8,11 +8,10 @@ QString MemorySettingsStore::ReadSetting(const QString& section, const QString& 
     return it == entries.end() ? fallback : it->second;
 }
 
-bool MemorySettingsStore::WriteSetting(const QString& section, const QString& key,
-                                       const QString& value) {
-    ++writeCount;
+bool MemorySettingsStore::WriteSettings(const std::vector<SettingEntry>& batch) {
+    writeCount += static_cast<int>(batch.size());
     if (refuseWrites) return false;
-    entries[{section, key}] = value;
+    for (const SettingEntry& e : batch) entries[{e.section, e.key}] = e.value;
     return true;
 }
 

@@ -1,7 +1,12 @@
-#include <QDir>
+#include <sys/stat.h>
+
+#include <QByteArray>
+#include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QUrl>
+#include <cerrno>
+#include <optional>
 
 #include "board/title.h"
 #include "stages/settings_store.h"
@@ -28,43 +33,87 @@ QString StoreKey(const QString& section, const QString& key) {
     return StoreName(section) + u'/' + StoreName(key);
 }
 
+// What the settings path names once its links are followed. The check comes
+// before QSettings touches the path: opening a FIFO blocks until another
+// program writes to it, and a write renames a new regular file over whatever
+// the path names, a device node included.
+enum class SettingsNode { None, RegularFile, Foreign };
+
+SettingsNode SettingsNodeAt(const QString& path) {
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0) {
+        // Nothing there yet (a dangling link included), or a parent that is no
+        // folder, which QSettings refuses by itself.
+        return errno == ENOENT || errno == ENOTDIR ? SettingsNode::None : SettingsNode::Foreign;
+    }
+    return S_ISREG(status.st_mode) ? SettingsNode::RegularFile : SettingsNode::Foreign;
+}
+
+std::optional<ino_t> InodeAt(const QString& path) {
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0) return std::nullopt;
+    return status.st_ino;
+}
+
+// An environment value that names a folder must come back unchanged from the
+// trip through QString; an invalid byte turns into U+FFFD, which names a
+// different folder.
+bool NamesFaithfully(const char* variable) {
+    const QByteArray bytes = qgetenv(variable);
+    return QFile::encodeName(QFile::decodeName(bytes)) == bytes;
+}
+
 QString DefaultIniPath() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/pikotaru/") + QString::fromUtf8(kTitleUtf8) + QStringLiteral(".ini");
+    // The same choice as QStandardPaths makes: XDG_CONFIG_HOME when set, else HOME.
+    if (!NamesFaithfully("XDG_CONFIG_HOME")) return {};
+    if (!qgetenv("XDG_CONFIG_HOME").startsWith('/') && !NamesFaithfully("HOME")) return {};
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    if (folder.isEmpty()) return {};
+    return folder + QStringLiteral("/pikotaru/") + QString::fromUtf8(kTitleUtf8) +
+           QStringLiteral(".ini");
 }
 
 }  // namespace
 
 QtSettingsStore::QtSettingsStore() : QtSettingsStore(DefaultIniPath()) {}
 
-QtSettingsStore::QtSettingsStore(const QString& iniPath)
-    : settings_(std::make_unique<QSettings>(iniPath, QSettings::IniFormat)) {}
-
-QtSettingsStore::~QtSettingsStore() = default;
+QtSettingsStore::QtSettingsStore(const QString& iniPath) : path_(iniPath) {}
 
 QString QtSettingsStore::ReadSetting(const QString& section, const QString& key,
                                      const QString& fallback) const {
-    const QVariant value = settings_->value(StoreKey(section, key));
+    if (path_.isEmpty() || SettingsNodeAt(path_) != SettingsNode::RegularFile) return fallback;
+    // A new QSettings reads the file as it is now (QSettings skips the parse
+    // when the file's size and time are those it read last).
+    const QSettings settings(path_, QSettings::IniFormat);
+    const QVariant value = settings.value(StoreKey(section, key));
     if (!value.isValid()) return fallback;
     // A hand-edited value with commas comes back as a list.
     if (value.typeId() == QMetaType::QStringList) return value.toStringList().join(u", ");
     return value.toString();
 }
 
-bool QtSettingsStore::WriteSetting(const QString& section, const QString& key,
-                                   const QString& value) {
-    settings_->setValue(StoreKey(section, key), value);
-    // Written at once: a best record must survive whatever happens next.
-    return Sync();
-}
-
-bool QtSettingsStore::Sync() {
-    settings_->sync();
-    return settings_->status() == QSettings::NoError;
-}
-
-QString QtSettingsStore::FilePath() const {
-    return settings_->fileName();
+bool QtSettingsStore::WriteSettings(const std::vector<SettingEntry>& entries) {
+    if (path_.isEmpty() || SettingsNodeAt(path_) == SettingsNode::Foreign) {
+        writeFailed_ = true;
+        return false;
+    }
+    // QSettings reads the file again under its lock before it writes, so the
+    // entries another copy wrote meanwhile stay; the whole file is then
+    // replaced once, with every entry of the batch in it.
+    QSettings settings(path_, QSettings::IniFormat);
+    for (const SettingEntry& e : entries) settings.setValue(StoreKey(e.section, e.key), e.value);
+    const std::optional<ino_t> before = InodeAt(path_);
+    settings.sync();
+    bool stored = settings.status() == QSettings::NoError;
+    if (settings.status() == QSettings::FormatError) {
+        // A damaged file sets FormatError as it is read, and QSettings keeps
+        // its first error, which would hide a failed write as well as a good
+        // one. A good write always renames a new file into place.
+        const std::optional<ino_t> after = InodeAt(path_);
+        stored = after && after != before;
+    }
+    if (!stored) writeFailed_ = true;
+    return stored;
 }
 
 }  // namespace piko

@@ -33,4 +33,9 @@ int16_t ReadSettingNumber(const SettingsStore& store, const QString& section, co
     return ParseSettingNumber(text).value_or(fallback);
 }
 
+int16_t ReadStageSetting(const SettingsStore& store, const QString& section, const QString& key) {
+    const int16_t stage = ReadSettingNumber(store, section, key, 1);
+    return stage < 1 ? int16_t{1} : stage;
+}
+
 }  // namespace piko

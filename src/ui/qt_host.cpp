@@ -106,9 +106,8 @@ void QtHost::CenterMainWindow() {
 
 void QtHost::EndProgram() {
     ending_ = true;
-    // std::_Exit runs no destructor: what the store still holds must reach the
-    // disk now, or it is lost.
-    const bool saved = settings_.Sync();
+    // Every write has reached the file already (or failed); only what failed is said.
+    const bool saved = settings_.AllWritesStored();
     if (!saved) std::fprintf(stderr, "pikotaru: the settings could not be written\n");
     std::fflush(stdout);
     std::fflush(stderr);

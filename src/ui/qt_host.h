@@ -11,7 +11,7 @@ class SettingsStore;
 
 class QtHost : public Host {
   public:
-    // `settings` is the store the game saves into; it is made durable at the end.
+    // `settings` is the store the game saves into; the end says whether its writes took.
     explicit QtHost(SettingsStore& settings);
 
     // The window that pauses and dialogs bring up to date first.

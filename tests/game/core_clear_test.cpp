@@ -92,6 +92,65 @@ TEST(StageClear, LowerCountReplacesTheBest) {
     EXPECT_EQ(g.Setting(g.stageFile, "1"), "1");
 }
 
+// Another copy of the game stores a best of its own while this one plays: the
+// clear compares with what is stored at that moment.
+TEST(StageClear, ABestStoredMeanwhileByAnotherCopyIsKeptWithItsLog) {
+    struct Case {
+        const char* name;
+        const char* storedMeanwhile;
+        bool newBest;
+    };
+    for (const Case& c :
+         {Case{"as good", "1", false}, Case{"worse", "5", true}, Case{"damaged", "x", true}}) {
+        SCOPED_TRACE(c.name);
+        SimGame g({HomeStretch(), OpenField()});
+        g.SetBest(1, 7);
+        ASSERT_TRUE(g.Load(1));
+        g.store.entries[{g.stageFile, "1"}] = c.storedMeanwhile;
+        QFile log(g.LogPath(1));
+        ASSERT_TRUE(log.open(QIODevice::WriteOnly));
+        log.write("1\r\n12296\r\n");
+        log.close();
+
+        g.Apply(3, Forward1, 2);
+        EXPECT_EQ(g.host.TextsOf("message"),
+                  std::vector<QString>{c.newBest ? "ステージクリア!!\r新記録です!!"
+                                                 : "ステージクリア!!"});
+        EXPECT_EQ(g.Setting(g.stageFile, "1"), c.newBest ? "1" : c.storedMeanwhile);
+        EXPECT_EQ(FileContent(g.LogPath(1)) == "1\r\n12296\r\n", !c.newBest);
+        EXPECT_EQ(g.game.CurrentStage, 2);
+    }
+}
+
+// A best this copy loaded is not undone by a store that lost it meanwhile.
+TEST(StageClear, ABestThatVanishedMeanwhileStillCounts) {
+    SimGame g({HomeStretch(), OpenField()});
+    g.SetBest(1, 1);
+    ASSERT_TRUE(g.Load(1));
+    g.store.entries.clear();
+    g.Apply(3, Forward1, 2);
+    EXPECT_EQ(g.host.TextsOf("message"), std::vector<QString>{"ステージクリア!!"});
+    EXPECT_FALSE(QFile::exists(g.LogPath(1)));
+}
+
+TEST(StageClear, AStageReachedMeanwhileByAnotherCopyIsKept) {
+    SimGame g({HomeStretch(), HomeStretch(), OpenField()});
+    ASSERT_TRUE(g.Load(1));
+    g.store.entries[{g.stageFile, "stage"}] = "3";
+    g.Apply(3, Forward1, 2);
+    EXPECT_EQ(g.game.CurrentStage, 2);
+    EXPECT_EQ(g.game.ReachedStage, 3);
+    EXPECT_EQ(g.Setting(g.stageFile, "stage"), "3");
+
+    // Below what this copy reaches, the stored stage is raised as usual.
+    g.store.entries[{g.stageFile, "stage"}] = "-5";
+    g.game.ReachedStage = 2;
+    g.Apply(3, Forward1, 2);
+    EXPECT_EQ(g.game.CurrentStage, 3);
+    EXPECT_EQ(g.game.ReachedStage, 3);
+    EXPECT_EQ(g.Setting(g.stageFile, "stage"), "3");
+}
+
 TEST(StageClear, LastStageOfTheSetLeadsBackToStage1) {
     SimGame g({OpenField(QStringLiteral("first")), HomeStretch()});
     ClearStage(g, 2);

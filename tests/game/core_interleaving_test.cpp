@@ -76,8 +76,8 @@ TEST(CommandInterleaving, NoToTheRetryEndsTheProgramInTheMiddleOfTheCommand) {
     EXPECT_EQ(g.ShownAt(CellAt(8, 3)), Picture::dead(Killed));
     EXPECT_EQ(g.CellOf(0), CellAt(5, 3));  // two steps taken, the third never
     EXPECT_EQ(g.game.TurnCount, 0);
-    EXPECT_EQ(g.store.writes, g.GeneralEntries("1", "off"));
-    EXPECT_EQ(g.store.syncCount, 1);
+    EXPECT_EQ(g.store.batches,
+              std::vector<std::vector<SettingEntry>>{g.GeneralEntries("1", "off")});
     EXPECT_EQ(g.host.endCount, 1);
 }
 

@@ -62,6 +62,23 @@ TEST(FormLoad, ConstructOnStartsInEditModeOnlyWhenExactlyOn) {
     }
 }
 
+TEST(FormLoad, StagesBelowOneStartAtStageOne) {
+    for (const char* stored : {"0", "-5", "-32768"}) {
+        SCOPED_TRACE(stored);
+        SimGame g({OpenField()});
+        g.store.entries = {{{"general", "filename"}, g.stageFile},
+                           {{"general", "stage"}, stored},
+                           {{g.stageFile, "stage"}, stored}};
+        g.host.titleKeyMs = 100;
+        g.game.Form_Load();
+        EXPECT_EQ(g.game.CurrentStage, 1);
+        EXPECT_EQ(g.game.ReachedStage, 1);
+        g.host.RunUntil(500);
+        EXPECT_TRUE(g.game.WindowCaption.startsWith("ピコタルン #1"));
+        EXPECT_TRUE(g.game.Playing);
+    }
+}
+
 TEST(FormLoad, EmptyFilenameMeansTheDefaultSet) {
     SimGame g;
     g.store.entries = {{{"general", "filename"}, ""}};
@@ -91,8 +108,9 @@ TEST(Shutdown, ExitAndCloseSaveTheGeneralEntriesOnceThenEnd) {
             EXPECT_THROW(g.game.MenuExit_Click(), ProgramEnded);
         else
             EXPECT_THROW(g.game.Form_Unload(), ProgramEnded);
-        EXPECT_EQ(g.store.writes, g.GeneralEntries("7", "on"));
-        EXPECT_EQ(g.store.syncCount, 1);
+        // One batch: a kill at the end leaves all old entries or all new ones.
+        EXPECT_EQ(g.store.batches,
+                  std::vector<std::vector<SettingEntry>>{g.GeneralEntries("7", "on")});
         EXPECT_EQ(g.host.endCount, 1);
     }
 }

@@ -66,5 +66,19 @@ INSTANTIATE_TEST_SUITE_P(
         StageNoCase{"ADefaultAboveTheReachedStageIsRefused", 2, 4, {"4", ""}, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Stored stages below 1 count as stage 1, so the box offers a range that has a stage.
+TEST_F(InputTest, StagesStoredBelowOneOfferStageOne) {
+    SetReached(path, -5);
+    Start(NumberedStages(3), -5);
+    EXPECT_TRUE(game.WindowCaption.startsWith(QStringLiteral("ピコタルン #1: stage 1")));
+    host.AnswerQuestion(1);
+    host.AnswerInput(QStringLiteral("1"));
+    game.MenuStageNo_Click();
+    EXPECT_EQ(host.TextsOf(QStringLiteral("input")),
+              std::vector<QString>{QStringLiteral("ステージ番号(1-1)を入力してください。|1")});
+    EXPECT_EQ(game.CurrentStage, 1);
+    EXPECT_TRUE(game.Playing);
+}
+
 }  // namespace
 }  // namespace piko

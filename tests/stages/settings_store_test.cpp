@@ -43,6 +43,17 @@ TEST(SettingNumber, ReadsTheDefaultForAnythingElse) {
     EXPECT_EQ(store.writeCount, 0);
 }
 
+TEST(SettingNumber, AStageBelowOneIsStageOne) {
+    MemorySettingsStore store;
+    const std::pair<const char*, int16_t> cases[] = {
+        {"5", 5}, {"1", 1}, {"0", 1}, {"-5", 1}, {"-32768", 1}, {"abc", 1}, {"32767", 32767}};
+    for (const auto& [text, stage] : cases) {
+        store.entries[{"s", "stage"}] = QString::fromUtf8(text);
+        EXPECT_EQ(ReadStageSetting(store, "s", "stage"), stage) << text;
+    }
+    EXPECT_EQ(ReadStageSetting(store, "s", "missing"), 1);
+}
+
 TEST(MemorySettingsStore, RefusedWriteStoresNothing) {
     MemorySettingsStore store;
     EXPECT_TRUE(store.WriteSetting("general", "stage", "5"));
@@ -131,7 +142,7 @@ TEST_F(QtSettingsStoreTest, ReadGivesTheDefaultAndCreatesNothing) {
     QtSettingsStore store(IniPath());
     EXPECT_EQ(store.ReadSetting("general", "filename", "pikotaru.dat"), "pikotaru.dat");
     EXPECT_EQ(ReadSettingNumber(store, "pikotaru.dat", "3", 999), 999);
-    EXPECT_TRUE(store.Sync());
+    EXPECT_TRUE(store.AllWritesStored());
     EXPECT_FALSE(QFile::exists(IniPath()));
 }
 
@@ -151,7 +162,7 @@ TEST_F(QtSettingsStoreTest, RefusedWriteIsReportedNotThrown) {
     }
     QtSettingsStore store(blocker + QStringLiteral("/store.ini"));
     EXPECT_FALSE(store.WriteSetting("general", "stage", "5"));
-    EXPECT_FALSE(store.Sync());
+    EXPECT_FALSE(store.AllWritesStored());
 }
 
 TEST(QtSettingsStoreDefault, LivesInThePerUserConfigFolder) {

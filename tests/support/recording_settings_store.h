@@ -1,5 +1,5 @@
 // An in-memory settings store that keeps every write in order, so that a test
-// can tell what was written, in which order and how often.
+// can tell what was written, in which order, how often and in which batches.
 #pragma once
 
 #include <vector>
@@ -10,24 +10,16 @@ namespace piko {
 
 class RecordingSettingsStore : public MemorySettingsStore {
   public:
-    struct Write {
-        QString section;
-        QString key;
-        QString value;
-        bool operator==(const Write&) const = default;
-    };
+    using Write = SettingEntry;
 
-    bool WriteSetting(const QString& section, const QString& key, const QString& value) override {
-        writes.push_back({section, key, value});
-        return MemorySettingsStore::WriteSetting(section, key, value);
-    }
-    bool Sync() override {
-        ++syncCount;
-        return true;
+    bool WriteSettings(const std::vector<SettingEntry>& entries) override {
+        writes.insert(writes.end(), entries.begin(), entries.end());
+        batches.push_back(entries);
+        return MemorySettingsStore::WriteSettings(entries);
     }
 
-    std::vector<Write> writes;
-    int syncCount = 0;
+    std::vector<Write> writes;                // every entry, batches run together
+    std::vector<std::vector<Write>> batches;  // one per call of WriteSettings
 };
 
 }  // namespace piko

@@ -6,7 +6,7 @@
 # of the game writes.
 #
 #   bad_input.sh GROUP PIKOTARU SYSTEM_PROBE BUILT_GAME_DIR
-#   GROUP: stage_sets | move_logs | settings_and_paths
+#   GROUP: stage_sets | move_logs | settings_and_paths | settings_files
 GROUP=$1
 shift
 source "$(dirname "$0")/x_session.sh"
@@ -191,6 +191,162 @@ settings_and_paths)
     expect_setting general construct off
     expect_setting pikotaru.dat 1 "$PLAN_TURNS"
     expect_setting pikotaru.dat stage "<none>"
+    ;;
+
+settings_files)
+    # ---- What the settings path names, and another copy of the game ----
+
+    # Ctrl+Q when the settings cannot be saved: the game ends all the same and says so.
+    exit_unsaved() {
+        key_to_main ctrl+q
+        wait_game_end
+        [ "$GAME_RC" = 1 ] || fail "$CASE_NAME: the program ended with $GAME_RC, expected 1"
+        grep -q 'the settings could not be written' "$GAME_OUT" ||
+            fail "$CASE_NAME: the end did not say that the settings were not saved"
+    }
+    node_of() {
+        stat -c '%i %F' "$1"
+        stat -L -c '%i %F' "$1"
+    }
+    # The settings path names no regular file: the game starts on the defaults,
+    # cannot save, and leaves the path and what it leads to alone. A game that
+    # opens a FIFO hangs before its title and fails in close_title.
+    foreign_case() {
+        echo "case: $CASE_NAME"
+        local before
+        before=$(node_of "$INI")
+        start_game "$CASE"
+        close_title
+        expect_caption "$(caption_of 1 one)"
+        sleep 1.1
+        exit_unsaved
+        [ "$(node_of "$INI")" = "$before" ] || fail "$CASE_NAME: the node was replaced"
+    }
+
+    new_case "the settings file is a FIFO"
+    rm "$INI"
+    mkfifo "$INI"
+    foreign_case
+
+    new_case "the settings file is a link to a FIFO"
+    rm "$INI"
+    mkfifo "$CASE/settings-fifo"
+    ln -s "$CASE/settings-fifo" "$INI"
+    foreign_case
+
+    new_case "the settings file is a link to a device node"
+    rm "$INI"
+    # The null device's numbers, in the case's own folder; only root may make one.
+    if mknod "$CASE/settings-device" c 1 3 2>/dev/null; then
+        ln -s "$CASE/settings-device" "$INI"
+        foreign_case
+    else
+        echo "skip: $CASE_NAME: no device node can be made here"
+    fi
+
+    # Another copy stores its best, its log and a higher stage reached while
+    # this one plays stage 1; this one then clears it in PLAN_TURNS turns.
+    # DIALOG is a hash of the stage-clear message as it shows.
+    clear_beside_another_copy() {
+        local best=$1 reached=$2
+        echo "case: $CASE_NAME"
+        "$PROBE" plan 1 "$WORK/expected01.log" >"$WORK/plan"
+        start_game "$CASE"
+        close_title
+        expect_caption "$(caption_of 1 one)"
+        [ "$best" = - ] || "$PROBE" setting-write "$INI" pikotaru.dat 1 "$best"
+        [ "$reached" = - ] || "$PROBE" setting-write "$INI" pikotaru.dat stage "$reached"
+        printf '1\r\n12296\r\n' >"$CASE/pikotaru.dat01.log"
+        sleep 1.1
+        play_plan "$WORK/plan"
+        local dialog geometry x y w h
+        dialog=$(wait_for 15 find_dialog) || fail "$CASE_NAME: no stage-clear message"
+        sleep 0.5
+        geometry=$(xdotool getwindowgeometry "$dialog")
+        read -r x y < <(echo "$geometry" | sed -n 's/.*Position: \([0-9]*\),\([0-9]*\).*/\1 \2/p')
+        read -r w h < <(echo "$geometry" | sed -n 's/.*Geometry: \([0-9]*\)x\([0-9]*\).*/\1 \2/p')
+        DIALOG=$(QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$WORK/runtime" "$PROBE" grab "$x" "$y" "$w" "$h")
+        answer_dialog Return
+        expect_caption "$(caption_of 2 two)"
+        sleep 1.1
+        exit_game
+    }
+
+    new_case "another copy stored a better best meanwhile"
+    clear_beside_another_copy 1 5
+    expect_setting pikotaru.dat 1 1
+    expect_setting pikotaru.dat stage 5
+    [ "$(od -c "$CASE/pikotaru.dat01.log")" = "$(printf '1\r\n12296\r\n' | od -c)" ] ||
+        fail "$CASE_NAME: the other copy's log was replaced"
+    kept_message=$DIALOG
+
+    new_case "another copy stored nothing better meanwhile"
+    clear_beside_another_copy - -
+    expect_setting pikotaru.dat 1 "$PLAN_TURNS"
+    expect_setting pikotaru.dat stage 2
+    cmp "$CASE/pikotaru.dat01.log" "$WORK/expected01.log" || fail "$CASE_NAME: no new move log"
+    # The one shows "新記録です!!" and the other does not.
+    [ "$DIALOG" != "$kept_message" ] || fail "the two stage-clear messages look the same"
+
+    new_case "stage -5 as the current and the reached stage"
+    "$PROBE" setting-write "$INI" general stage -5
+    "$PROBE" setting-write "$INI" pikotaru.dat stage -5
+    stage_number_one() {
+        key_to_main F3
+        answer_dialog Return
+        local box
+        box=$(wait_for 10 find_dialog) || fail "$CASE_NAME: no stage-number input box"
+        xdo windowfocus --sync "$box" key ctrl+a type 1 || fail "cannot type into the input box"
+        xdotool key Return
+        wait_for 5 dialog_gone "$box" || fail "$CASE_NAME: the input box did not close"
+        sleep 0.5
+        if find_dialog >/dev/null; then fail "$CASE_NAME: stage 1 was refused"; fi
+        expect_caption "$(caption_of 1 one)"
+        sleep 1.1
+    }
+    run_case "$(caption_of 1 one)" stage_number_one
+    expect_setting general stage 1
+
+    new_case "a settings file full of binary garbage"
+    echo "case: $CASE_NAME"
+    "$PROBE" damaged random "$WORK/random"
+    head -c 65536 "$WORK/random" >"$INI"
+    start_game "$CASE"
+    close_title
+    expect_caption "$(caption_of 1 one)"
+    sleep 1.1
+    exit_game
+    [ ! -s "$GAME_OUT" ] || ! grep -q 'settings' "$GAME_OUT" ||
+        fail "$CASE_NAME: the end spoke of the settings"
+    expect_setting general filename pikotaru.dat
+    expect_setting general stage 1
+    expect_setting general construct off
+
+    # A folder name that is no UTF-8: the game runs on the defaults and writes
+    # nothing, neither there nor under a name made of U+FFFD.
+    for variable in HOME XDG_CONFIG_HOME; do
+        new_case "$variable not valid UTF-8"
+        echo "case: $CASE_NAME"
+        bad=$WORK/$(printf 'bad-\377-%s' "$variable")
+        mkdir "$bad"
+        if [ "$variable" = HOME ]; then
+            environment=(-u XDG_CONFIG_HOME "HOME=$bad")
+        else
+            environment=("HOME=$WORK/home" "XDG_CONFIG_HOME=$bad")
+        fi
+        GAME_OUT=$WORK/game.out
+        (cd "$CASE" && exec env -u QT_QPA_PLATFORM "${environment[@]}" \
+            XDG_RUNTIME_DIR="$WORK/runtime" ./pikotaru >"$GAME_OUT" 2>&1) &
+        GAME_PID=$!
+        close_title
+        expect_caption "$(caption_of 1 one)"
+        sleep 1.1
+        exit_unsaved
+        [ -z "$(find "$WORK" -name "*$(printf '\357\277\275')*")" ] ||
+            fail "$CASE_NAME: written under a name with U+FFFD"
+        [ -z "$(find "$bad" -name pikotaru)" ] || fail "$CASE_NAME: written under the bad name"
+        rm -rf "$bad"
+    done
     ;;
 
 *)

@@ -52,11 +52,13 @@ std::function<void()> CloseBy(Closer closer, Game& game) {
 void ExpectEndedOnce(SimGame& g, SimHost& host) {
     EXPECT_THROW(host.RunUntil(60000), ProgramEnded);
     EXPECT_EQ(host.endCount, 1);
-    EXPECT_EQ(g.store.syncCount, 1);
     std::vector<RecordingSettingsStore::Write> general;
     for (const auto& w : g.store.writes)
         if (w.section == "general") general.push_back(w);
-    EXPECT_EQ(general, g.GeneralEntries(QString::number(g.game.CurrentStage), "off"));
+    const auto expected = g.GeneralEntries(QString::number(g.game.CurrentStage), "off");
+    EXPECT_EQ(general, expected);
+    ASSERT_FALSE(g.store.batches.empty());
+    EXPECT_EQ(g.store.batches.back(), expected);
 }
 
 template <typename Case>

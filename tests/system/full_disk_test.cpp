@@ -121,6 +121,22 @@ TEST_F(FullDisk, ASettingsWriteKeepsTheOldFileWhole) {
     EXPECT_EQ(QtSettingsStore(iniPath).ReadSetting(stageFile, "1", "none"), "2");
 }
 
+// A damaged file is what hides a failed write from QSettings' own status.
+TEST_F(FullDisk, ASettingsWriteOverADamagedFileFailsAndKeepsIt) {
+    // An unclosed section name is what QSettings calls a format error. One byte
+    // shorter than the good file, so that it needs no new block and a reader
+    // cannot take it for the file it read before.
+    QByteArray garbage(FileBytes(iniPath).size() - 1, 'x');
+    garbage[0] = '[';
+    ASSERT_TRUE(WriteFile(iniPath, garbage));
+    before = Now();
+
+    QtSettingsStore store(iniPath);
+    EXPECT_FALSE(store.WriteSetting("general", "filename", QString(2000, u'x')));
+    EXPECT_FALSE(store.AllWritesStored());
+    EXPECT_EQ(Now(), before);
+}
+
 TEST_F(FullDisk, ASaveBeyondTheEndKeepsTheStoredStages) {
     SimGame g;
     g.game.StageFile = stageFile;
