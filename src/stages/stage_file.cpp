@@ -28,8 +28,8 @@ bool WriteInto(RegularFile& file, const QString& path, bool created, int n,
         const QByteArray gap(offset - oldSize, '\0');
         written = file.WriteAt(gap.constData(), gap.size(), oldSize);
     }
-    written = written &&
-              file.WriteAt(reinterpret_cast<const char*>(bytes.data()), kRecordSize, offset);
+    written =
+        written && file.WriteAt(reinterpret_cast<const char*>(bytes.data()), kRecordSize, offset);
     if (!written) {
         if (created) {
             file.RemoveIfStill(path);
