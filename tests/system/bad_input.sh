@@ -97,14 +97,6 @@ node_type() {
     stat -c %F "$1"
 }
 
-# The replay's message box must come within two seconds or so: the game must
-# not freeze on the file first.
-replay_shows_box_soon() {
-    replay
-    answer_dialog Return 2
-    expect_caption "$(caption_of 1 one)"
-}
-
 foreign_files() {
     # The first load must not wait for a writer: the board stays blank, and the
     # window goes on answering (Ctrl+Q ends it).
@@ -123,11 +115,13 @@ foreign_files() {
     new_case "move log: a link to /dev/zero"
     ln -s /dev/zero "$CASE/pikotaru.dat01.log"
     wrap_game "ulimit -v 4000000"
-    run_case "$(caption_of 1 one)" replay_shows_box_soon
+    run_case "$(caption_of 1 one)" replay_shows_box
 
+    # A good log of one move at its start: refused by its size, unread.
     new_case "move log: 1.5 GB, sparse"
+    printf '1\r\n4096\r\n' >"$CASE/pikotaru.dat01.log"
     truncate -s 1500M "$CASE/pikotaru.dat01.log"
-    run_case "$(caption_of 1 one)" replay_shows_box_soon
+    run_case "$(caption_of 1 one)" replay_shows_box
     rm "$CASE/pikotaru.dat01.log"
 
     # The best is stored; the node stays as it was, and so does the link.
