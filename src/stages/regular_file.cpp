@@ -107,8 +107,8 @@ bool RegularFile::Truncate(qint64 size) const {
 }
 
 bool RegularFile::RemoveIfStill(const QString& path) const {
-    struct stat mine {
-    }, named{};
+    struct stat mine {};
+    struct stat named {};
     const QByteArray name = QFile::encodeName(path);
     if (fd_ < 0 || fstat(fd_, &mine) != 0 || lstat(name.constData(), &named) != 0) return false;
     if (mine.st_dev != named.st_dev || mine.st_ino != named.st_ino) return false;
