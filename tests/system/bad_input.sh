@@ -97,6 +97,18 @@ node_type() {
     stat -c %F "$1"
 }
 
+# The file dialog's own name is not the game's.
+open_fifo() {
+    key_to_main ctrl+o
+    local dialog
+    dialog=$(wait_for 10 xdotool search --onlyvisible --name '^Open$') || fail "no open dialog"
+    xdo windowfocus --sync "$dialog" type "$CASE/fifo.dat" || fail "cannot type into the dialog"
+    xdo windowfocus --sync "$dialog" key Return
+    wait_for 5 dialog_gone "$dialog" || fail "the open dialog did not close"
+    sleep 0.5
+    expect_caption "$(caption_of 1 one)"
+}
+
 foreign_files() {
     # The first load must not wait for a writer: the board stays blank, and the
     # window goes on answering (Ctrl+Q ends it).
@@ -105,6 +117,13 @@ foreign_files() {
     mkfifo "$CASE/pikotaru.dat"
     run_case "$PLAIN"
     [ -p "$CASE/pikotaru.dat" ] || fail "$CASE_NAME: the FIFO is gone"
+
+    # Chosen in the open dialog: the set is taken, and its stage 1 cannot be read.
+    new_case "a FIFO chosen in the open dialog"
+    mkfifo "$CASE/fifo.dat"
+    run_case "$(caption_of 1 one)" open_fifo
+    expect_setting general filename "$CASE/fifo.dat"
+    expect_setting "$CASE/fifo.dat" 1 "<none>"
 
     new_case "move log: a FIFO"
     mkfifo "$CASE/pikotaru.dat01.log"
