@@ -80,8 +80,8 @@ log_case() {
 
 # ---- Foreign files: FIFOs, devices, links and huge files ----
 
-# The game in the case's folder is started through `prefix...`: a script of that
-# name runs them, then the program, in the same process.
+# The game in the case's folder starts through a script that runs `commands`
+# first, then the program in the same process.
 wrap_game() {
     mv "$CASE/pikotaru" "$CASE/pikotaru.bin"
     printf '#!/bin/sh\n%s\nexec ./pikotaru.bin "$@"\n' "$1" >"$CASE/pikotaru"
@@ -161,17 +161,23 @@ foreign_files() {
     sleep 1.1
     exit_game
     expect_setting pikotaru.dat 1 "$PLAN_TURNS"
-    [ "$(node_type "$CASE/node")" = "$type" ] || fail "$CASE_NAME: the node is now a $(node_type "$CASE/node")"
-    [ "$(readlink "$CASE/pikotaru.dat01.log")" = "$CASE/node" ] || fail "$CASE_NAME: the link changed"
+    [ "$(node_type "$CASE/node")" = "$type" ] ||
+        fail "$CASE_NAME: the node is now a $(node_type "$CASE/node")"
+    [ "$(readlink "$CASE/pikotaru.dat01.log")" = "$CASE/node" ] ||
+        fail "$CASE_NAME: the link changed"
 
-    # The set is a link to a file not yet made on a full disk, a small
-    # filesystem mounted for the game alone.
-    if unshare -m true 2>/dev/null; then
+    # The set is a link to a file not yet made on a full disk: a small
+    # filesystem, filled up, in a mount namespace of the game alone.
+    mkdir "$WORK/mount-probe"
+    if unshare -m --propagation private \
+        mount -t tmpfs -o size=64k piko-probe "$WORK/mount-probe" 2>/dev/null; then
         new_case "the stage set is a link to nothing on a full disk, then the editor's save"
         mkdir "$CASE/full"
         rm "$CASE/pikotaru.dat"
         ln -s "$CASE/full/set.dat" "$CASE/pikotaru.dat"
-        wrap_game "exec unshare -m --propagation private sh -c 'mount -t tmpfs -o size=64k piko-full full && { cat /dev/zero >full/filler 2>/dev/null; exec ./pikotaru.bin; }'"
+        wrap_game "exec unshare -m --propagation private sh -c '
+            mount -t tmpfs -o size=64k piko-full full &&
+            { cat /dev/zero >full/filler 2>/dev/null; exec ./pikotaru.bin; }'"
         echo "case: $CASE_NAME"
         start_game "$CASE"
         close_title
@@ -184,7 +190,8 @@ foreign_files() {
         answer_dialog Return 5
         exit_game
         expect_setting general construct on
-        [ "$(readlink "$CASE/pikotaru.dat")" = "$CASE/full/set.dat" ] || fail "$CASE_NAME: the link is gone"
+        [ "$(readlink "$CASE/pikotaru.dat")" = "$CASE/full/set.dat" ] ||
+            fail "$CASE_NAME: the link is gone"
     else
         echo "skip: no mount namespace here for a full disk"
     fi
