@@ -1,12 +1,11 @@
 #include "stages/move_log.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
 #include <algorithm>
 #include <optional>
 
 #include "board/move_log_entry.h"
+#include "stages/regular_file.h"
 
 namespace piko {
 namespace {
@@ -74,13 +73,20 @@ QByteArray FormatMoveLog(const int16_t* entries, int16_t length) {
 }
 
 bool WriteMoveLog(const QString& path, const int16_t* entries, int16_t length) {
-    if (QFileInfo(path).isDir()) return false;
+    // The new log is renamed over the end of the path's links: a folder, FIFO or
+    // device there must stay as it is.
+    if (KindOfPath(path) == PathKind::Other) return false;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return false;
     const QByteArray text = FormatMoveLog(entries, length);
     // The write is buffered: a full disk shows only in the flush, and Qt's commit
     // would then replace the old log with an empty one.
     if (file.write(text) != text.size() || !file.flush()) {
+        file.cancelWriting();
+        return false;
+    }
+    // Looked at again: the node may have been put there while the log was written.
+    if (KindOfPath(path) == PathKind::Other) {
         file.cancelWriting();
         return false;
     }
@@ -107,12 +113,11 @@ MoveLogReadResult ParseMoveLog(const QByteArray& content) {
 MoveLogReadResult ReadMoveLog(const QString& path) {
     MoveLogReadResult result;
     result.status = LogStatus::Missing;
-    if (QFileInfo(path).isDir()) return result;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return result;
-    const QByteArray content = file.readAll();
-    if (file.error() != QFileDevice::NoError) return result;
-    return ParseMoveLog(content);
+    // A FIFO, device or socket is a log that cannot be opened.
+    const BoundedRead read = ReadRegularFile(path, kMaxMoveLogBytes);
+    if (read.status != RegularFile::Open) return result;
+    if (read.tooLong) return Damaged();
+    return ParseMoveLog(read.bytes);
 }
 
 }  // namespace piko

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "board/title.h"
+#include "stages/regular_file.h"
 #include "stages/settings_store.h"
 
 namespace piko {
@@ -37,18 +38,6 @@ QString StoreKey(const QString& section, const QString& key) {
 // before QSettings touches the path: opening a FIFO blocks until another
 // program writes to it, and a write renames a new regular file over whatever
 // the path names, a device node included.
-enum class SettingsNode { None, RegularFile, Foreign };
-
-SettingsNode SettingsNodeAt(const QString& path) {
-    struct stat status {};
-    if (::stat(QFile::encodeName(path).constData(), &status) != 0) {
-        // Nothing there yet (a dangling link included), or a parent that is no
-        // folder, which QSettings refuses by itself.
-        return errno == ENOENT || errno == ENOTDIR ? SettingsNode::None : SettingsNode::Foreign;
-    }
-    return S_ISREG(status.st_mode) ? SettingsNode::RegularFile : SettingsNode::Foreign;
-}
-
 std::optional<ino_t> InodeAt(const QString& path) {
     struct stat status {};
     if (::stat(QFile::encodeName(path).constData(), &status) != 0) return std::nullopt;
@@ -81,7 +70,8 @@ QtSettingsStore::QtSettingsStore(const QString& iniPath) : path_(iniPath) {}
 
 QString QtSettingsStore::ReadSetting(const QString& section, const QString& key,
                                      const QString& fallback) const {
-    if (path_.isEmpty() || SettingsNodeAt(path_) != SettingsNode::RegularFile) return fallback;
+    // Checked before QSettings touches the path: opening a FIFO would block.
+    if (path_.isEmpty() || KindOfPath(path_) != PathKind::Regular) return fallback;
     // A new QSettings reads the file as it is now (QSettings skips the parse
     // when the file's size and time are those it read last).
     const QSettings settings(path_, QSettings::IniFormat);
@@ -93,7 +83,8 @@ QString QtSettingsStore::ReadSetting(const QString& section, const QString& key,
 }
 
 bool QtSettingsStore::WriteSettings(const std::vector<SettingEntry>& entries) {
-    if (path_.isEmpty() || SettingsNodeAt(path_) == SettingsNode::Foreign) {
+    // QSettings would rename a new regular file over whatever the path names.
+    if (path_.isEmpty() || KindOfPath(path_) == PathKind::Other) {
         writeFailed_ = true;
         return false;
     }

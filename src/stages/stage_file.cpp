@@ -1,7 +1,10 @@
 #include "stages/stage_file.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include <fcntl.h>
+
+#include <QByteArray>
+
+#include "stages/regular_file.h"
 
 namespace piko {
 namespace {
@@ -13,6 +16,30 @@ qint64 RecordOffset(int n) {
     return static_cast<qint64>(n - 1) * kRecordSize;
 }
 
+// Writes the record into the open file, the gap before it as zero bytes. A
+// failed write puts the file back as it was: gone when this save made it, its
+// old length when the gap or the record made it grow.
+bool WriteInto(RegularFile& file, const QString& path, bool created, int n,
+               const RecordBytes& bytes) {
+    const qint64 offset = RecordOffset(n);
+    const qint64 oldSize = file.Size();
+    bool written = oldSize >= 0;
+    if (written && oldSize < offset) {
+        const QByteArray gap(offset - oldSize, '\0');
+        written = file.WriteAt(gap.constData(), gap.size(), oldSize);
+    }
+    written =
+        written && file.WriteAt(reinterpret_cast<const char*>(bytes.data()), kRecordSize, offset);
+    if (!written) {
+        if (created) {
+            file.RemoveIfStill(path);
+        } else if (oldSize >= 0 && file.Size() > oldSize) {
+            file.Truncate(oldSize);
+        }
+    }
+    return file.Close() && written;
+}
+
 }  // namespace
 
 StageReadResult ReadStageRecord(const QString& path, int n) {
@@ -22,61 +49,33 @@ StageReadResult ReadStageRecord(const QString& path, int n) {
         return result;
     }
     result.status = ReadStatus::Unreadable;
-    if (QFileInfo(path).isDir()) return result;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return result;
-    const qint64 offset = RecordOffset(n);
-    // A record past the end reads as zero bytes: empty.
-    if (file.size() > offset) {
-        if (!file.seek(offset)) return result;
-        char* out = reinterpret_cast<char*>(result.bytes.data());
-        qint64 got = 0;
-        while (got < kRecordSize) {
-            const qint64 chunk = file.read(out + got, kRecordSize - got);
-            if (chunk < 0) return result;
-            if (chunk == 0) break;
-            got += chunk;
-        }
-    }
+    const RegularFile file(path, O_RDONLY);
+    if (file.status() != RegularFile::Open) return result;
+    // A record past the end reads as zero bytes: empty. Never more than the record is read.
+    if (file.ReadAt(reinterpret_cast<char*>(result.bytes.data()), kRecordSize, RecordOffset(n)) < 0)
+        return result;
     result.status = ReadStatus::Ok;
     return result;
 }
 
 bool WriteStageRecord(const QString& path, int n, const RecordBytes& bytes) {
     if (!IsStageNumber(n)) return false;
-    const QFileInfo info(path);
-    if (info.isDir()) return false;
-    const bool existed = info.exists();
-    QFile file(path);
-    // ReadWrite creates the file and, unlike WriteOnly, never truncates it.
-    if (!file.open(QIODevice::ReadWrite)) return false;
-    const qint64 offset = RecordOffset(n);
-    const qint64 oldSize = file.size();
-    // A failed write puts the file back as it was: gone when it was new,
-    // its old length when the gap or the record made it grow.
-    const auto fail = [&] {
-        file.close();
-        if (!existed) {
-            QFile::remove(path);
-        } else if (QFileInfo(path).size() > oldSize) {
-            QFile::resize(path, oldSize);
-        }
-        return false;
-    };
-    if (oldSize < offset) {
-        const QByteArray gap(offset - oldSize, '\0');
-        if (!file.seek(oldSize) || file.write(gap) != gap.size()) return fail();
+    // The links are followed here, so that a file this save creates through a
+    // link to nothing is known by its own name: a failed save removes that file,
+    // never the link nor a file that another program made meanwhile.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const QString target = LinkEnd(path);
+        if (target.isEmpty()) return false;
+        RegularFile existing(target, O_RDWR);
+        if (existing.status() == RegularFile::Open)
+            return WriteInto(existing, target, false, n, bytes);
+        if (existing.status() == RegularFile::Refused) return false;
+        RegularFile made(target, O_RDWR | O_CREAT | O_EXCL);
+        if (made.status() == RegularFile::Open) return WriteInto(made, target, true, n, bytes);
+        // Something appeared under the name since the first try: look again.
+        if (KindOfPath(target) == PathKind::Missing && LinkEnd(path) == target) return false;
     }
-    // No seek when already there: a device such as /dev/full cannot seek.
-    if (file.pos() != offset && !file.seek(offset)) return fail();
-    // A buffered write reports every byte even on a full disk; only the flush tells.
-    if (file.write(reinterpret_cast<const char*>(bytes.data()), kRecordSize) != kRecordSize) {
-        return fail();
-    }
-    if (!file.flush()) return fail();
-    file.close();
-    if (file.error() != QFileDevice::NoError) return fail();
-    return QFileInfo(path).size() >= offset + kRecordSize;
+    return false;
 }
 
 }  // namespace piko

@@ -9,7 +9,7 @@ namespace piko {
 
 enum class ReadStatus {
     Ok,          // bytes past the end of the file read as zero
-    Unreadable,  // missing, a folder, or a read error
+    Unreadable,  // missing, no regular file (a folder, FIFO, device), or a read error
     BadNumber,   // n outside 1 to 32767
 };
 
@@ -20,7 +20,8 @@ struct StageReadResult {
 
 StageReadResult ReadStageRecord(const QString& path, int n);
 // Writes in place at (n - 1) * 110, creating the file and zero-filling a gap;
-// false for n outside 1 to 32767 or a failed or short write.
+// false for n outside 1 to 32767, no regular file, or a failed or short write,
+// which removes or shrinks only what this write created or grew.
 bool WriteStageRecord(const QString& path, int n, const RecordBytes& bytes);
 
 }  // namespace piko

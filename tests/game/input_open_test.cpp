@@ -1,5 +1,6 @@
 // Opening another stage set.
 #include "input_fixture.h"
+#include "tests/stages/foreign_files.h"
 
 namespace piko {
 namespace {
@@ -104,6 +105,19 @@ TEST_F(OpenTest, AFileThatIsNoStageSetStillBecomesTheSetSilently) {
     EXPECT_EQ(game.ReachedStage, 1);
     EXPECT_EQ(game.CurrentStage, 1);
     EXPECT_EQ(host.shown.size(), shownBefore + 1);  // the file dialog only
+    EXPECT_EQ(CatCell(1), kCat1Cell);
+    EXPECT_TRUE(game.WindowCaption.startsWith(QStringLiteral("ピコタルン #2: ")));
+}
+
+// A FIFO chosen in the dialog is a set that cannot be read: the load does not
+// wait for a writer, and the board stays as it was.
+TEST_F(OpenTest, AFifoChosenIsASetThatCannotBeRead) {
+    const QString fifo = dir.filePath(QStringLiteral("fifo.dat"));
+    ASSERT_TRUE(MakeFifo(fifo));
+    host.AnswerFileDialog(fifo);
+    WithoutWaitingOn(fifo, [&] { game.MenuOpen_Click(); });
+    EXPECT_EQ(game.StageFile, fifo);
+    EXPECT_EQ(game.CurrentStage, 1);
     EXPECT_EQ(CatCell(1), kCat1Cell);
     EXPECT_TRUE(game.WindowCaption.startsWith(QStringLiteral("ピコタルン #2: ")));
 }

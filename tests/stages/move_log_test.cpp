@@ -5,7 +5,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <array>
+#include <vector>
 
+#include "tests/stages/foreign_files.h"
 #include "tests/stages/qstring_print.h"
 
 namespace piko {
@@ -101,6 +103,61 @@ TEST_F(MoveLogFileTest, ReadResults) {
     EXPECT_EQ(ReadMoveLog(LogPath()).status, LogStatus::Damaged);
     WriteRaw("0\r\n");
     EXPECT_EQ(ReadMoveLog(LogPath()).status, LogStatus::Ok);
+}
+
+// A FIFO, device or socket is a log that cannot be opened: the read never waits
+// on it, and a new best does not replace it.
+TEST_F(MoveLogFileTest, OnlyARegularFileIsALog) {
+    const QString fifo = dir_.filePath(QStringLiteral("fifo.log"));
+    ASSERT_TRUE(MakeFifo(fifo));
+    ASSERT_TRUE(MakeLink(fifo, dir_.filePath(QStringLiteral("to-fifo.log"))));
+    ASSERT_TRUE(MakeSocket(dir_.filePath(QStringLiteral("socket.log"))));
+    std::vector<QString> nodes = {QStringLiteral("fifo.log"), QStringLiteral("to-fifo.log"),
+                                  QStringLiteral("socket.log")};
+    const QString device = dir_.filePath(QStringLiteral("device.log"));
+    if (MakeCharDevice(device)) {
+        ASSERT_TRUE(MakeLink(device, dir_.filePath(QStringLiteral("to-device.log"))));
+        nodes.push_back(QStringLiteral("device.log"));
+        nodes.push_back(QStringLiteral("to-device.log"));
+    }
+    const int16_t moves[] = {4096};
+    for (const QString& name : nodes) {
+        const QString path = dir_.filePath(name);
+        const mode_t type = NodeType(path);
+        EXPECT_EQ(WithoutWaitingOn(fifo, [&] { return ReadMoveLog(path).status; }),
+                  LogStatus::Missing)
+            << name.toStdString();
+        EXPECT_FALSE(WriteMoveLog(path, moves, 1)) << name.toStdString();
+        EXPECT_EQ(NodeType(path), type) << name.toStdString();
+    }
+}
+
+TEST_F(MoveLogFileTest, ALinkToALogIsReadAndWrittenAtItsEnd) {
+    WriteRaw("1\r\n4096\r\n");
+    const QString link = dir_.filePath(QStringLiteral("link.log"));
+    ASSERT_TRUE(MakeLink(QStringLiteral("set.dat03.log"), link));
+    EXPECT_EQ(ReadMoveLog(link).entries, std::vector<int16_t>{4096});
+    const int16_t moves[] = {4097, 4098};
+    ASSERT_TRUE(WriteMoveLog(link, moves, 2));
+    EXPECT_EQ(NodeType(link), S_IFLNK);
+    EXPECT_EQ(Content(), QByteArray("2\r\n4097\r\n4098\r\n"));
+}
+
+// The longest log the reader takes, with blanks, is far below 1 MiB; anything
+// larger is refused by its size before a byte of it is read.
+TEST_F(MoveLogFileTest, ALogAbove1MiBIsDamaged) {
+    const QByteArray good = "1\r\n4096\r\n";
+    WriteRaw(good + QByteArray(kMaxMoveLogBytes - good.size(), ' '));
+    EXPECT_EQ(ReadMoveLog(LogPath()).status, LogStatus::Ok);
+    WriteRaw(good + QByteArray(kMaxMoveLogBytes - good.size() + 1, ' '));
+    EXPECT_EQ(ReadMoveLog(LogPath()).status, LogStatus::Damaged);
+
+    // 1.5 GB, sparse: no room on the disk taken.
+    WriteRaw(good);
+    ASSERT_TRUE(QFile::resize(LogPath(), qint64(1536) * 1024 * 1024));
+    const MoveLogReadResult huge = ReadMoveLog(LogPath());
+    EXPECT_EQ(huge.status, LogStatus::Damaged);
+    EXPECT_TRUE(huge.entries.empty());
 }
 
 TEST(ParseMoveLog, ReadsGoodLogs) {

@@ -1,11 +1,16 @@
 #include "stages/stage_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <csignal>
+#include <vector>
+
+#include "tests/stages/foreign_files.h"
 
 namespace piko {
 namespace {
@@ -119,6 +124,77 @@ TEST_F(StageFileTest, WriteFailures) {
 
     EXPECT_FALSE(WriteStageRecord(dir_.path(), 1, Filled(1)));
     EXPECT_FALSE(WriteStageRecord(Path(QStringLiteral("no/such/folder.dat")), 1, Filled(1)));
+}
+
+// What is no regular file is a set that cannot be read or written, and the read
+// never waits on it; the nodes stay as they were.
+TEST_F(StageFileTest, OnlyARegularFileIsASet) {
+    const QString fifo = Path(QStringLiteral("fifo.dat"));
+    ASSERT_TRUE(MakeFifo(fifo));
+    ASSERT_TRUE(MakeLink(fifo, Path(QStringLiteral("to-fifo.dat"))));
+    ASSERT_TRUE(MakeSocket(Path(QStringLiteral("socket.dat"))));
+    ASSERT_TRUE(MakeLink(dir_.path(), Path(QStringLiteral("to-folder.dat"))));
+    std::vector<QString> nodes = {QStringLiteral("fifo.dat"), QStringLiteral("to-fifo.dat"),
+                                  QStringLiteral("socket.dat"), QStringLiteral("to-folder.dat")};
+    if (MakeCharDevice(Path(QStringLiteral("device.dat")))) {
+        ASSERT_TRUE(
+            MakeLink(Path(QStringLiteral("device.dat")), Path(QStringLiteral("to-device.dat"))));
+        nodes.push_back(QStringLiteral("device.dat"));
+        nodes.push_back(QStringLiteral("to-device.dat"));
+    }
+    for (const QString& name : nodes) {
+        const QString path = Path(name);
+        const mode_t type = NodeType(path);
+        EXPECT_EQ(WithoutWaitingOn(fifo, [&] { return ReadStageRecord(path, 1).status; }),
+                  ReadStatus::Unreadable)
+            << name.toStdString();
+        EXPECT_FALSE(WithoutWaitingOn(fifo, [&] { return WriteStageRecord(path, 2, Filled(1)); }))
+            << name.toStdString();
+        EXPECT_EQ(NodeType(path), type) << name.toStdString();
+    }
+}
+
+TEST_F(StageFileTest, ALinkIsReadAndWrittenAtItsEnd) {
+    const QString set = MakeSet(2);
+    const QString link = Path(QStringLiteral("link.dat"));
+    ASSERT_TRUE(MakeLink(QStringLiteral("set.dat"), link));  // relative to its folder
+    EXPECT_EQ(ReadStageRecord(link, 2).bytes, Filled(2));
+    ASSERT_TRUE(WriteStageRecord(link, 3, Filled(3)));
+    EXPECT_EQ(NodeType(link), S_IFLNK);
+    EXPECT_EQ(ReadStageRecord(set, 3).bytes, Filled(3));
+
+    // A link to nothing: the save makes the file it points to.
+    const QString dangling = Path(QStringLiteral("dangling.dat"));
+    ASSERT_TRUE(MakeLink(QStringLiteral("made.dat"), dangling));
+    ASSERT_TRUE(WriteStageRecord(dangling, 1, Filled(5)));
+    EXPECT_EQ(NodeType(dangling), S_IFLNK);
+    EXPECT_EQ(Content(Path(QStringLiteral("made.dat"))), QByteArray(kRecordSize, char(5)));
+}
+
+// A write that fails midway takes back only what it did: the file it made, or
+// the length it added. The file size limit makes the write fail, as a full disk does.
+TEST_F(StageFileTest, AFailedWriteUndoesOnlyItsOwnChange) {
+    const QString set = MakeSet(2);
+    const QByteArray before = Content(set);
+    const QString dangling = Path(QStringLiteral("dangling.dat"));
+    ASSERT_TRUE(MakeLink(QStringLiteral("made.dat"), dangling));
+
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = 3 * kRecordSize + 10;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool grown = WriteStageRecord(set, 4, Filled(4));
+    const bool made = WriteStageRecord(dangling, 4, Filled(4));
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldSignal);
+
+    EXPECT_FALSE(grown);
+    EXPECT_EQ(Content(set), before);
+    EXPECT_FALSE(made);
+    EXPECT_EQ(NodeType(dangling), S_IFLNK);
+    EXPECT_FALSE(QFile::exists(Path(QStringLiteral("made.dat"))));
 }
 
 TEST_F(StageFileTest, FullDiskIsReported) {

@@ -6,7 +6,7 @@
 # of the game writes.
 #
 #   bad_input.sh GROUP PIKOTARU SYSTEM_PROBE BUILT_GAME_DIR
-#   GROUP: stage_sets | move_logs | settings_and_paths | settings_files
+#   GROUP: stage_sets | move_logs | settings_and_paths | settings_files | foreign_files
 GROUP=$1
 shift
 source "$(dirname "$0")/x_session.sh"
@@ -76,6 +76,125 @@ log_case() {
     new_case "move log: $1"
     printf -- "$2" >"$CASE/pikotaru.dat01.log"
     run_case "$(caption_of 1 one)" "$3"
+}
+
+# ---- Foreign files: FIFOs, devices, links and huge files ----
+
+# The game in the case's folder starts through a script that runs `commands`
+# first, then the program in the same process.
+wrap_game() {
+    mv "$CASE/pikotaru" "$CASE/pikotaru.bin"
+    printf '#!/bin/sh\n%s\nexec ./pikotaru.bin "$@"\n' "$1" >"$CASE/pikotaru"
+    chmod +x "$CASE/pikotaru"
+}
+
+# A node that is no regular file: a character device when this user may make
+# one (root), else a FIFO.
+make_node() {
+    mknod "$1" c 1 3 2>/dev/null || mkfifo "$1"
+}
+node_type() {
+    stat -c %F "$1"
+}
+
+# The file dialog's own name is not the game's.
+open_fifo() {
+    key_to_main ctrl+o
+    local dialog
+    dialog=$(wait_for 10 xdotool search --onlyvisible --name '^Open$') || fail "no open dialog"
+    xdo windowfocus --sync "$dialog" type "$CASE/fifo.dat" || fail "cannot type into the dialog"
+    xdo windowfocus --sync "$dialog" key Return
+    wait_for 5 dialog_gone "$dialog" || fail "the open dialog did not close"
+    sleep 0.5
+    expect_caption "$(caption_of 1 one)"
+}
+
+foreign_files() {
+    # The first load must not wait for a writer: the board stays blank, and the
+    # window goes on answering (Ctrl+Q ends it).
+    new_case "the stage set is a FIFO"
+    rm "$CASE/pikotaru.dat"
+    mkfifo "$CASE/pikotaru.dat"
+    run_case "$PLAIN"
+    [ -p "$CASE/pikotaru.dat" ] || fail "$CASE_NAME: the FIFO is gone"
+
+    # Chosen in the open dialog: the set is taken, and its stage 1 cannot be read.
+    new_case "a FIFO chosen in the open dialog"
+    mkfifo "$CASE/fifo.dat"
+    run_case "$(caption_of 1 one)" open_fifo
+    expect_setting general filename "$CASE/fifo.dat"
+    expect_setting "$CASE/fifo.dat" 1 "<none>"
+
+    new_case "move log: a FIFO"
+    mkfifo "$CASE/pikotaru.dat01.log"
+    run_case "$(caption_of 1 one)" replay_shows_box
+    [ -p "$CASE/pikotaru.dat01.log" ] || fail "$CASE_NAME: the FIFO is gone"
+
+    # A fault would read without end; the limit ends it before the machine's memory.
+    new_case "move log: a link to /dev/zero"
+    ln -s /dev/zero "$CASE/pikotaru.dat01.log"
+    wrap_game "ulimit -v 4000000"
+    run_case "$(caption_of 1 one)" replay_shows_box
+
+    # A good log of one move at its start: refused by its size, unread.
+    new_case "move log: 1.5 GB, sparse"
+    printf '1\r\n4096\r\n' >"$CASE/pikotaru.dat01.log"
+    truncate -s 1500M "$CASE/pikotaru.dat01.log"
+    run_case "$(caption_of 1 one)" replay_shows_box
+    rm "$CASE/pikotaru.dat01.log"
+
+    # The best is stored; the node stays as it was, and so does the link.
+    new_case "move log: a link to a device node, then a new best"
+    echo "case: $CASE_NAME"
+    make_node "$CASE/node"
+    local type
+    type=$(node_type "$CASE/node")
+    ln -s "$CASE/node" "$CASE/pikotaru.dat01.log"
+    "$PROBE" plan 1 "$WORK/expected01.log" >"$WORK/plan"
+    start_game "$CASE"
+    close_title
+    expect_caption "$(caption_of 1 one)"
+    sleep 1.1
+    play_plan "$WORK/plan"
+    answer_dialog Return 15
+    expect_caption "$(caption_of 2 two)"
+    sleep 1.1
+    exit_game
+    expect_setting pikotaru.dat 1 "$PLAN_TURNS"
+    [ "$(node_type "$CASE/node")" = "$type" ] ||
+        fail "$CASE_NAME: the node is now a $(node_type "$CASE/node")"
+    [ "$(readlink "$CASE/pikotaru.dat01.log")" = "$CASE/node" ] ||
+        fail "$CASE_NAME: the link changed"
+
+    # The set is a link to a file not yet made on a full disk: a small
+    # filesystem, filled up, in a mount namespace of the game alone.
+    mkdir "$WORK/mount-probe"
+    if unshare -m --propagation private \
+        mount -t tmpfs -o size=64k piko-probe "$WORK/mount-probe" 2>/dev/null; then
+        new_case "the stage set is a link to nothing on a full disk, then the editor's save"
+        mkdir "$CASE/full"
+        rm "$CASE/pikotaru.dat"
+        ln -s "$CASE/full/set.dat" "$CASE/pikotaru.dat"
+        wrap_game "exec unshare -m --propagation private sh -c '
+            mount -t tmpfs -o size=64k piko-full full &&
+            { cat /dev/zero >full/filler 2>/dev/null; exec ./pikotaru.bin; }'"
+        echo "case: $CASE_NAME"
+        start_game "$CASE"
+        close_title
+        sleep 1
+        expect_caption "$PLAIN"
+        # The blank board saved as stage 1 in the editor: the save says it failed.
+        key_to_main ctrl+e
+        sleep 0.5
+        key_to_main alt+s
+        answer_dialog Return 5
+        exit_game
+        expect_setting general construct on
+        [ "$(readlink "$CASE/pikotaru.dat")" = "$CASE/full/set.dat" ] ||
+            fail "$CASE_NAME: the link is gone"
+    else
+        echo "skip: no mount namespace here for a full disk"
+    fi
 }
 
 start_x
@@ -347,6 +466,10 @@ settings_files)
         [ -z "$(find "$bad" -name pikotaru)" ] || fail "$CASE_NAME: written under the bad name"
         rm -rf "$bad"
     done
+    ;;
+
+foreign_files)
+    foreign_files
     ;;
 
 *)

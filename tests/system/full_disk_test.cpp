@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <cerrno>
 #include <cstring>
@@ -150,6 +151,24 @@ TEST_F(FullDisk, ASaveBeyondTheEndKeepsTheStoredStages) {
     EXPECT_TRUE(g.game.Modified);
     // The failed save leaves the stage set exactly as it was, not grown.
     EXPECT_EQ(FileBytes(stageFile), before.at("stages.dat"));
+}
+
+// The set is a link to a file not yet made on the full disk: the save makes the
+// file, cannot fill it, and removes that file again, never the link.
+TEST_F(FullDisk, AFailedSaveThroughALinkToNothingKeepsTheLink) {
+    const QString link = outer.filePath("link.dat");
+    const QString target = mountPoint + "/new.dat";
+    ASSERT_TRUE(QFile::link(target, link));
+    SimGame g;
+    g.game.StageFile = link;
+    g.game.Mode = EditMode;
+    g.game.txtStage = QStringLiteral("1");
+    g.game.Modified = true;
+    g.game.ButtonSave_Click();
+
+    EXPECT_EQ(g.host.TextsOf("box"), std::vector<QString>{"ステージを保存できませんでした。"});
+    EXPECT_EQ(QFileInfo(link).symLinkTarget(), target);
+    EXPECT_EQ(Now(), before);
 }
 
 }  // namespace
