@@ -18,7 +18,8 @@ TEST(PlanRules, CountsTurnsAndCardsThatChangeNothing) {
     EXPECT_EQ(ok.cards, 2);
     EXPECT_TRUE(ok.idleRuleHolds());
 
-    const PlanRules over = CheckRules(files.stageFile, 1, DealtPlan(files.stageFile, 1, IdleThenHome(2)));
+    const PlanRules over =
+        CheckRules(files.stageFile, 1, DealtPlan(files.stageFile, 1, IdleThenHome(2)));
     EXPECT_EQ(over.idleCards, 2);
     EXPECT_FALSE(over.idleRuleHolds());
 }

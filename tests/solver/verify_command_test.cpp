@@ -31,8 +31,8 @@ Verified Verify(const QString& stageFile, const QString& folder) {
 }
 
 bool WritePlan(const QString& folder, int stage, const std::vector<int16_t>& plan) {
-    return !plan.empty() &&
-           WriteMoveLog(SolutionPath(folder, stage), plan.data(), static_cast<int16_t>(plan.size()));
+    return !plan.empty() && WriteMoveLog(SolutionPath(folder, stage), plan.data(),
+                                         static_cast<int16_t>(plan.size()));
 }
 
 TEST(VerifyCommand, FailsOnAFolderWithOneBrokenPlan) {
@@ -42,7 +42,8 @@ TEST(VerifyCommand, FailsOnAFolderWithOneBrokenPlan) {
     const std::vector<PlanStep> home = {{0, kForwardKinds}};
     ASSERT_TRUE(WritePlan(folder.path(), 1, DealtPlan(files.stageFile, 1, home)));
     // Home with the first card, and one card more after the clear.
-    ASSERT_TRUE(WritePlan(folder.path(), 2, DealtPlan(files.stageFile, 2, {{0, kForwardKinds}, {}})));
+    ASSERT_TRUE(
+        WritePlan(folder.path(), 2, DealtPlan(files.stageFile, 2, {{0, kForwardKinds}, {}})));
 
     const Verified broken = Verify(files.stageFile, folder.path());
     EXPECT_EQ(broken.exitCode, 1) << broken.output.toStdString();

@@ -32,7 +32,8 @@ std::vector<int16_t> ReadSolution(const QString& path) {
 
 // The design rules of a plan in a few words, with BROKEN where one does not hold.
 QString RulesText(const PlanRules& rules) {
-    if (!rules.played) return QStringLiteral("rules BROKEN: the steady player fails, ") + rules.failure;
+    if (!rules.played)
+        return QStringLiteral("rules BROKEN: the steady player fails, ") + rules.failure;
     QString text = QStringLiteral("%1 of %2 cards turn or do nothing%3")
                        .arg(rules.idleCards)
                        .arg(rules.cards)
@@ -144,8 +145,7 @@ int main(int argc, char** argv) {
                               : ProvePlan(stageFile, static_cast<int16_t>(stage), committed);
         const bool committedOk = committedProof.holds;
         if (verifyOnly) {
-            const PlanRules rules =
-                CheckRules(stageFile, static_cast<int16_t>(stage), committed);
+            const PlanRules rules = CheckRules(stageFile, static_cast<int16_t>(stage), committed);
             std::printf("stage %2d %s: %s; %s\n", stage, qPrintable(caption),
                         committedOk ? qPrintable(QStringLiteral("%1 turns, at most %2 timings")
                                                      .arg(committed.size())

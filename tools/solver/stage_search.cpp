@@ -548,9 +548,9 @@ PlanRules CheckRules(const QString& stageFile, int16_t stage, const std::vector<
                 return rules;
             }
             if (drop == PlayerGame::Drop::NotDealt || drop == PlayerGame::Drop::Lost) {
-                rules.failure = at + (drop == PlayerGame::Drop::Lost
-                                          ? QStringLiteral("a cat dies")
-                                          : QStringLiteral("the card is not dealt"));
+                rules.failure =
+                    at + (drop == PlayerGame::Drop::Lost ? QStringLiteral("a cat dies")
+                                                         : QStringLiteral("the card is not dealt"));
                 return rules;
             }
             if (drop == PlayerGame::Drop::Played && i + 1 == moves.size()) {
@@ -558,9 +558,9 @@ PlanRules CheckRules(const QString& stageFile, int16_t stage, const std::vector<
                 return rules;
             }
             // A plan that holds does the same from every phase: count on one.
-            if (phase == 0 && (IsTurnOnTheSpot(moves[i]) ||
-                               (drop == PlayerGame::Drop::Played &&
-                                SameCatsAndCells(before, g.game.board))))
+            if (phase == 0 &&
+                (IsTurnOnTheSpot(moves[i]) ||
+                 (drop == PlayerGame::Drop::Played && SameCatsAndCells(before, g.game.board))))
                 ++rules.idleCards;
         }
     }
@@ -582,14 +582,11 @@ int LongestThink(const QString& stageFile, int16_t stage, const std::vector<int1
             // The think before card i + 1, as long as it is survived so far.
             for (int extra = kSampleStepMs; extra <= longest; extra += kSampleStepMs) {
                 PlayerGame t(g);
-                const bool cleared = t.Wait(kSteadyPaceMs + extra) &&
-                                     [&] {
-                                         const PlayerGame::Drop drop = t.DropCard(moves[i + 1]);
-                                         if (drop == PlayerGame::Drop::Cleared)
-                                             return i + 2 == moves.size();
-                                         return drop == PlayerGame::Drop::Played &&
-                                                PlayRest(t, moves, i + 2);
-                                     }();
+                const bool cleared = t.Wait(kSteadyPaceMs + extra) && [&] {
+                    const PlayerGame::Drop drop = t.DropCard(moves[i + 1]);
+                    if (drop == PlayerGame::Drop::Cleared) return i + 2 == moves.size();
+                    return drop == PlayerGame::Drop::Played && PlayRest(t, moves, i + 2);
+                }();
                 if (!cleared) {
                     longest = extra - kSampleStepMs;
                     break;
