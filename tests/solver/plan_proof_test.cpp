@@ -29,11 +29,11 @@ struct BrokenPlan {
     const char* name;
     StageData stage;
     std::vector<PlanStep> steps;
-    bool mayWait;                 // see DealtPlan
-    int refusedAt;                // the move the proof stops at
-    Run fails;                    // a person who does not clear with it
-    Run clears;                   // a person just inside a weaker proof's range, who clears
-    std::vector<PlanStep> holds;  // a plan on the same stage that the proof accepts
+    bool mayWait = false;              // see DealtPlan
+    int refusedAt = 0;                 // the move the proof stops at
+    Run fails;                         // a person who does not clear with it
+    Run clears = {};                   // a person just inside a weaker proof's range, who clears
+    std::vector<PlanStep> holds = {};  // a plan on the same stage that the proof accepts
 };
 
 void PrintTo(const BrokenPlan& c, std::ostream* os) {
@@ -47,69 +47,61 @@ void PrintTo(const BrokenPlan& c, std::ostream* os) {
 std::vector<BrokenPlan> BrokenPlans() {
     return {
         // Home at most 36.1 s, caught at 36 s; with waits of up to 2.05 s, 35.55 s.
-        {"OnlyAtTheLongestWaits",
-         Ring(19),
-         IdleThenHome(12),
-         false,
-         13,
-         {{3}, Waits(5000, 5000, 2100, 13)},
-         {kAllPhases, Waits(5000, 5000, 2050, 13)},
-         IdleThenHome(11)},
+        {.name = "OnlyAtTheLongestWaits",
+         .stage = Ring(19),
+         .steps = IdleThenHome(12),
+         .refusedAt = 13,
+         .fails = {{3}, Waits(5000, 5000, 2100, 13)},
+         .clears = {kAllPhases, Waits(5000, 5000, 2050, 13)},
+         .holds = IdleThenHome(11)},
         // Home at most 24.35 s: caught at 24 s on phase 3, at 24.5 s on phase 2.
-        {"OnlyFromPhase3",
-         Ring(13),
-         IdleThenHome(7),
-         false,
-         8,
-         {{3}, Waits(5000, 5000, 2100, 8)},
-         {{0, 1, 2}, Waits(5000, 5000, 2100, 8)},
-         IdleThenHome(6)},
+        {.name = "OnlyFromPhase3",
+         .stage = Ring(13),
+         .steps = IdleThenHome(7),
+         .refusedAt = 8,
+         .fails = {{3}, Waits(5000, 5000, 2100, 8)},
+         .clears = {{0, 1, 2}, Waits(5000, 5000, 2100, 8)},
+         .holds = IdleThenHome(6)},
         // Caught at 8 s: a quick player is home at 3.7 s, a slower one is not.
-        {"OnlyAtLaterWaits",
-         Ring(5),
-         IdleThenHome(3),
-         false,
-         2,
-         {kAllPhases, Waits(3000, 0, 2000, 4)},
-         {kAllPhases, Waits(1000, 0, 650, 4)},
-         IdleThenHome(0)},
+        {.name = "OnlyAtLaterWaits",
+         .stage = Ring(5),
+         .steps = IdleThenHome(3),
+         .refusedAt = 2,
+         .fails = {kAllPhases, Waits(3000, 0, 2000, 4)},
+         .clears = {kAllPhases, Waits(1000, 0, 650, 4)},
+         .holds = IdleThenHome(0)},
         // On phase 3 after 2 to 4 s of reading the wanderer stands behind the box:
         // the push is blocked, and cat 0 turns and walks into the wall.
-        {"OnlyWhenTheWandererBlocksTheBox",
-         BoxOnTheRing(),
-         {{0, kForwardKinds}, {0, {TurnRight}}, {0, kForwardKinds}},
-         true,
-         1,
-         {{3}, Waits(3000, 0, 1000, 12)},
-         {kAllPhases, Waits(1000, 0, 1000, 12)},
-         {}},
+        {.name = "OnlyWhenTheWandererBlocksTheBox",
+         .stage = BoxOnTheRing(),
+         .steps = {{0, kForwardKinds}, {0, {TurnRight}}, {0, kForwardKinds}},
+         .mayWait = true,
+         .refusedAt = 1,
+         .fails = {{3}, Waits(3000, 0, 1000, 12)},
+         .clears = {kAllPhases, Waits(1000, 0, 1000, 12)}},
         // Home with the first card, and one more card after the clear.
-        {"ClearsOneCardEarly",
-         Ring(19),
-         {{0, kForwardKinds}, {}},
-         false,
-         1,
-         {kAllPhases, Waits(1000, 0, 1000, 2)},
-         {},
-         {{0, kForwardKinds}}},
+        {.name = "ClearsOneCardEarly",
+         .stage = Ring(19),
+         .steps = {{0, kForwardKinds}, {}},
+         .refusedAt = 1,
+         .fails = {kAllPhases, Waits(1000, 0, 1000, 2)},
+         .holds = {{0, kForwardKinds}}},
         // Home at most 22 s, caught at 22 s; with a think of 4.95 s, 21.95 s.
-        {"OnlyAfterTheLongestThink",
-         Ring(12),
-         IdleThenHome(6),
-         false,
-         7,
-         {{3}, Waits(5000, 5000, 2100, 7)},
-         {kAllPhases, Waits(5000, 4950, 2100, 7)},
-         IdleThenHome(5)},
+        {.name = "OnlyAfterTheLongestThink",
+         .stage = Ring(12),
+         .steps = IdleThenHome(6),
+         .refusedAt = 7,
+         .fails = {{3}, Waits(5000, 5000, 2100, 7)},
+         .clears = {kAllPhases, Waits(5000, 4950, 2100, 7)},
+         .holds = IdleThenHome(5)},
         // Home at most 10.25 s, caught at 10 s; after 4.7 s of reading, 9.95 s.
-        {"OnlyAfterTheLongestReading",
-         Ring(6),
-         IdleThenHome(1),
-         false,
-         2,
-         {{3}, Waits(5000, 5000, 2100, 2)},
-         {kAllPhases, Waits(4700, 5000, 2100, 2)},
-         IdleThenHome(0)},
+        {.name = "OnlyAfterTheLongestReading",
+         .stage = Ring(6),
+         .steps = IdleThenHome(1),
+         .refusedAt = 2,
+         .fails = {{3}, Waits(5000, 5000, 2100, 2)},
+         .clears = {kAllPhases, Waits(4700, 5000, 2100, 2)},
+         .holds = IdleThenHome(0)},
     };
 }
 
