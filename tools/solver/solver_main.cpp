@@ -122,7 +122,10 @@ int main(int argc, char** argv) {
             if (paces.fastestMs == 0)
                 std::printf("clears at no even pace");
             else
-                std::printf("even paces %d to %d ms, %s", paces.fastestMs, paces.slowestMs,
+                std::printf("even paces %d ms%s to %d ms%s, %s", paces.fastestMs,
+                            paces.fastestMs == kEvenPaceMinMs ? " (or faster)" : "",
+                            paces.slowestMs,
+                            paces.slowestMs == kEvenPaceMaxMs ? " (or slower)" : "",
                             paces.everyPaceBetween ? "every pace between clears"
                                                    : "NOT every pace between clears");
             const int think = LongestThink(stageFile, n, committed);

@@ -30,9 +30,6 @@ namespace {
 constexpr int kSampleStepMs = 50;
 constexpr int kWaitMinMs = person::kPaceMinMs - person::kJitterMs;
 constexpr int kWaitMaxMs = person::kPaceMaxMs + person::kJitterMs;
-// The even paces shown for a plan, far beyond the person's range on both sides.
-constexpr int kEvenPaceMinMs = 300;
-constexpr int kEvenPaceMaxMs = 3000;
 
 std::vector<int> Samples(int from, int to) {
     std::vector<int> samples;
