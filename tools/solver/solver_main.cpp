@@ -139,7 +139,7 @@ int main(int argc, char** argv) {
             if (loss > 0)
                 std::printf("; playing nothing loses a cat after %d ms\n", loss);
             else
-                std::printf("; playing nothing loses no cat\n");
+                std::printf("; playing nothing loses no cat within %d s\n", kIdleLimitMs / 1000);
             std::fflush(stdout);
             continue;
         }

@@ -522,6 +522,10 @@ bool PlayRest(PlayerGame g, const std::vector<int16_t>& moves, size_t from) {
 PlanRules CheckRules(const QString& stageFile, int16_t stage, const std::vector<int16_t>& moves) {
     PlanRules rules;
     rules.cards = static_cast<int>(moves.size());
+    if (moves.empty()) {
+        rules.failure = QStringLiteral("no plan");
+        return rules;
+    }
     // stops[i]: the phases from which a stop before card i loses a cat.
     std::vector<int> stops(moves.size(), 0);
     for (int16_t phase = 0; phase < person::kPhases; ++phase) {

@@ -92,6 +92,7 @@ int LongestThink(const QString& stageFile, int16_t stage, const std::vector<int1
 
 // How long after the board is ready a player who plays nothing first loses a
 // cat, the earliest over the four phases; 0 when none is lost within `limitMs`.
-int FirstLossWhenIdle(const QString& stageFile, int16_t stage, int limitMs = 120000);
+constexpr int kIdleLimitMs = 120000;
+int FirstLossWhenIdle(const QString& stageFile, int16_t stage, int limitMs = kIdleLimitMs);
 
 }  // namespace piko
