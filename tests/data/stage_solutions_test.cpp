@@ -7,6 +7,8 @@
 // keeps the design rules.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "sim_player.h"
 #include "stage_search.h"
 #include "stage_set_files.h"
@@ -34,6 +36,7 @@ TEST_P(StagePlan, ClearsInExactlyItsTurnsForEveryPerson) {
     constexpr int kMiddlePaceMs = (person::kPaceMinMs + person::kPaceMaxMs) / 2;
     std::vector<size_t> thinks = {0};  // 0: no think
     if (plan.size() > 1) thinks = {0, 1, plan.size() / 2, plan.size() - 1};
+    thinks.erase(std::unique(thinks.begin(), thinks.end()), thinks.end());
     int failures = 0;
     for (int16_t phase = 0; phase < person::kPhases; ++phase) {
         for (int reading :
