@@ -1,5 +1,6 @@
-// piko_solver --verify fails on a folder that holds one broken plan, and
-// passes on the same folder once that plan holds.
+// piko_solver --verify fails on a folder that holds one broken plan, or one
+// that breaks a design rule, and passes on the same folder once that plan is
+// good.
 #include <gtest/gtest.h>
 
 #include <QProcess>
@@ -36,24 +37,35 @@ bool WritePlan(const QString& folder, int stage, const std::vector<int16_t>& pla
 }
 
 TEST(VerifyCommand, FailsOnAFolderWithOneBrokenPlan) {
-    SimGame files({Ring(6), Ring(6)});
+    SimGame files({Ring(6), Ring(12)});
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const std::vector<PlanStep> home = {{0, kForwardKinds}};
     ASSERT_TRUE(WritePlan(folder.path(), 1, DealtPlan(files.stageFile, 1, home)));
-    // Home with the first card, and one card more after the clear.
-    ASSERT_TRUE(
-        WritePlan(folder.path(), 2, DealtPlan(files.stageFile, 2, {{0, kForwardKinds}, {}})));
-
-    const Verified broken = Verify(files.stageFile, folder.path());
-    EXPECT_EQ(broken.exitCode, 1) << broken.output.toStdString();
-    EXPECT_TRUE(broken.output.contains(QStringLiteral("stage  2 ring: NOT PROVED")))
-        << broken.output.toStdString();
-
-    ASSERT_TRUE(WritePlan(folder.path(), 2, DealtPlan(files.stageFile, 2, home)));
-    const Verified good = Verify(files.stageFile, folder.path());
-    EXPECT_EQ(good.exitCode, 0) << good.output.toStdString();
-    EXPECT_EQ(good.output.count(QStringLiteral("1 turns")), 2) << good.output.toStdString();
+    struct Case {
+        const char* what;
+        std::vector<PlanStep> plan;
+        int exitCode;
+        std::vector<const char*> shown;
+    };
+    const std::vector<Case> cases = {
+        {"one card after the clear", {{0, kForwardKinds}, {}}, 1, {"stage  2 ring: NOT PROVED"}},
+        // Proved, but two of its three cards only pass the time.
+        {"mostly idle cards",
+         IdleThenHome(2),
+         1,
+         {"stage  2 ring: 3 turns", "2 of 3 cards turn or do nothing (rule BROKEN"}},
+        {"a good plan", home, 0, {"stage  2 ring: 1 turns"}},
+    };
+    for (Case c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(WritePlan(folder.path(), 2, DealtPlan(files.stageFile, 2, c.plan)));
+        const Verified v = Verify(files.stageFile, folder.path());
+        EXPECT_EQ(v.exitCode, c.exitCode) << v.output.toStdString();
+        c.shown.push_back("stage  1 ring: 1 turns");
+        for (const char* shown : c.shown)
+            EXPECT_TRUE(v.output.contains(QString::fromUtf8(shown))) << v.output.toStdString();
+    }
 }
 
 }  // namespace
