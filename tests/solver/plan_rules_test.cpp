@@ -57,6 +57,9 @@ TEST(PlanRules, FindsTheFirstCardBeforeWhichALongStopLosesACat) {
         {Ring(6), IdleThenHome(0), 1},
         {OutAndBack(6), outAndBack, 2},
         {OutAndBack(36), outAndBack, 0},
+        // A stop before the second card, from 3.25 s on, ends just before the
+        // wanderer comes on phase 0, at 33.5 s; the other phases lose the cat.
+        {Ring(17), IdleThenHome(1), 0},
     };
     for (const Case& c : cases) {
         SimGame files({c.stage});
