@@ -26,12 +26,10 @@ namespace {
 // the slices keep, and waits stay within ranges whose ends lie on the lattice).
 // Each card's wait is taken anywhere in the person's whole range, pace and jitter
 // together, independently of the other cards: more than one steady person does.
+// On top of that any one card after the first may come after a long think.
 constexpr int kSampleStepMs = 50;
 constexpr int kWaitMinMs = person::kPaceMinMs - person::kJitterMs;
 constexpr int kWaitMaxMs = person::kPaceMaxMs + person::kJitterMs;
-// The even paces shown for a plan, far beyond the person's range on both sides.
-constexpr int kEvenPaceMinMs = 300;
-constexpr int kEvenPaceMaxMs = 3000;
 
 std::vector<int> Samples(int from, int to) {
     std::vector<int> samples;
@@ -47,6 +45,11 @@ const std::vector<int>& FirstReadings() {
 
 const std::vector<int>& CardWaits() {
     static const std::vector<int> samples = Samples(kWaitMinMs, kWaitMaxMs);
+    return samples;
+}
+
+const std::vector<int>& ThinkWaits() {
+    static const std::vector<int> samples = Samples(kWaitMinMs, person::kThinkMaxMs);
     return samples;
 }
 
@@ -79,6 +82,7 @@ std::optional<std::vector<WandererClock>> DropClocks(const PlayerGame& base,
                                                      const std::vector<int>& waits) {
     const bool wanderers = HasWanderers(base.game);
     std::vector<WandererClock> drops;
+    drops.reserve(after.size() * waits.size());
     for (const WandererClock& clock : after) {
         PlayerGame g(base);
         g.SetClock(clock);
@@ -110,7 +114,7 @@ struct Tried {
     PlayerGame::Drop outcome = PlayerGame::Drop::Lost;
     bool timingMatters = false;               // the move's outcome differs between timings
     std::shared_ptr<const PlayerGame> board;  // the game after the move, at one timing
-    std::vector<WandererClock> after;         // every timing after the move
+    std::vector<WandererClock> after;         // the timing after the move, for each drop
 };
 
 // Plays `entry` at every drop timing; Played only when no cat dies at any.
@@ -134,14 +138,57 @@ Tried TryMove(const PlayerGame& base, const std::vector<WandererClock>& drops, i
         if (outcome == PlayerGame::Drop::Played) tried.after.push_back(Canonical(*g, wanderers));
         if (!tried.board) tried.board = std::move(g);
     }
-    SortUnique(tried.after);
     return tried;
 }
 
 struct Node {
     std::shared_ptr<const PlayerGame> board;
-    std::vector<WandererClock> after;  // the timings the previous move may have ended on
+    // The timings the previous move may have ended on: for a player who has not
+    // yet stopped to think, and for one who has.
+    std::vector<WandererClock> after;
+    std::vector<WandererClock> afterThink;
 };
+
+// Every timing at which the next card can be dropped, with the part of them
+// reached without the long think.
+struct Drops {
+    std::vector<WandererClock> all;
+    std::vector<WandererClock> fresh;
+};
+
+std::optional<Drops> NextDrops(const Node& node, bool firstCard) {
+    Drops d;
+    if (firstCard) {
+        auto fresh = DropClocks(*node.board, node.after, FirstReadings());
+        if (!fresh) return std::nullopt;
+        d.fresh = *fresh;
+        d.all = std::move(*fresh);
+        return d;
+    }
+    auto fresh = DropClocks(*node.board, node.after, CardWaits());
+    auto think = DropClocks(*node.board, node.after, ThinkWaits());
+    auto thought = DropClocks(*node.board, node.afterThink, CardWaits());
+    if (!fresh || !think || !thought) return std::nullopt;
+    d.fresh = std::move(*fresh);
+    d.all = std::move(*think);
+    d.all.insert(d.all.end(), thought->begin(), thought->end());
+    SortUnique(d.all);
+    return d;
+}
+
+// The node after a move tried at every drop of `drops`.
+Node After(Tried&& tried, const Drops& drops) {
+    Node n{std::move(tried.board), {}, {}};
+    for (const WandererClock& c : drops.fresh) {
+        const auto at = std::lower_bound(drops.all.begin(), drops.all.end(), c);
+        n.after.push_back(tried.after[static_cast<size_t>(at - drops.all.begin())]);
+    }
+    // The think-used set covers every drop: a long think includes every normal wait.
+    n.afterThink = std::move(tried.after);
+    SortUnique(n.after);
+    SortUnique(n.afterThink);
+    return n;
+}
 
 // The stage freshly loaded on each of the four phases.
 std::optional<Node> Root(const QString& stageFile, int16_t stage) {
@@ -184,6 +231,9 @@ uint64_t NodeHash(const Node& n) {
         p = p * 16 + static_cast<uint64_t>(slot.kind & 15);
     h = Mix(h, p);
     for (const WandererClock& clock : n.after)
+        for (int16_t v : clock.values) h = Mix(h, static_cast<uint16_t>(v));
+    h = Mix(h, 0xffff0000ULL);
+    for (const WandererClock& clock : n.afterThink)
         for (int16_t v : clock.values) h = Mix(h, static_cast<uint16_t>(v));
     return h;
 }
@@ -304,7 +354,6 @@ SearchResult SearchStage(const QString& stageFile, int16_t stage, const SearchLi
     std::atomic<bool> outOfTime = false;
     for (int turn = 1; turn <= limits.maxTurns && !layer.empty(); ++turn) {
         result.turnsSearched = turn;
-        const std::vector<int>& waits = turn == 1 ? FirstReadings() : CardWaits();
         std::vector<std::vector<Child>> found(threads);
         std::vector<std::vector<int16_t>> solutions(threads);
         std::vector<std::thread> pool;
@@ -313,18 +362,19 @@ SearchResult SearchStage(const QString& stageFile, int16_t stage, const SearchLi
                 for (size_t i = t; i < layer.size() && !outOfTime; i += threads) {
                     if (spent() > limits.maxSeconds) outOfTime = true;
                     const Node& node = layer[i];
-                    const auto drops = DropClocks(*node.board, node.after, waits);
+                    const auto drops = NextDrops(node, turn == 1);
                     if (!drops) continue;
                     for (int move = 0; move < kMovesPerState; ++move) {
                         const int16_t entry = EntryOf(node.board->game, move);
-                        Tried tried = TryMove(*node.board, *drops, entry);
+                        Tried tried = TryMove(*node.board, drops->all, entry);
                         if (tried.outcome == PlayerGame::Drop::Cleared) {
                             if (solutions[t].empty()) solutions[t] = MovesOf(tried.board->game);
                             continue;
                         }
                         if (tried.outcome != PlayerGame::Drop::Played) continue;
-                        Child child{static_cast<int>(i), entry, Score(tried.board->game), 0,
-                                    Node{std::move(tried.board), std::move(tried.after)}};
+                        const int score = Score(tried.board->game);
+                        Child child{static_cast<int>(i), entry, score, 0,
+                                    After(std::move(tried), *drops)};
                         child.hash = NodeHash(child.node);
                         found[t].push_back(std::move(child));
                     }
@@ -383,14 +433,13 @@ PlanProof ProvePlan(const QString& stageFile, int16_t stage, const std::vector<i
     }
     for (size_t i = 0; i < moves.size(); ++i) {
         const QString at = QStringLiteral("move %1: ").arg(i + 1);
-        const auto drops =
-            DropClocks(*node->board, node->after, i == 0 ? FirstReadings() : CardWaits());
+        const auto drops = NextDrops(*node, i == 0);
         if (!drops) {
             proof.failure = at + QStringLiteral("a cat can be caught while the player reads");
             return proof;
         }
-        proof.mostTimings = std::max(proof.mostTimings, drops->size());
-        Tried tried = TryMove(*node->board, *drops, moves[i]);
+        proof.mostTimings = std::max(proof.mostTimings, drops->all.size());
+        Tried tried = TryMove(*node->board, drops->all, moves[i]);
         switch (tried.outcome) {
             case PlayerGame::Drop::NotDealt:
                 proof.failure = at + QStringLiteral("the card is not dealt");
@@ -406,7 +455,7 @@ PlanProof ProvePlan(const QString& stageFile, int16_t stage, const std::vector<i
                     proof.failure = at + QStringLiteral("clears before the last move");
                 return proof;
             case PlayerGame::Drop::Played:
-                node = Node{std::move(tried.board), std::move(tried.after)};
+                node = After(std::move(tried), *drops);
                 break;
         }
     }
@@ -435,6 +484,135 @@ PaceRange EvenPaces(const QString& stageFile, int16_t stage, const std::vector<i
     range.slowestMs = gaps[last - clears.begin()];
     range.everyPaceBetween = std::find(first, last, 0) == last;
     return range;
+}
+
+namespace {
+
+bool IsTurnOnTheSpot(int16_t entry) {
+    const int16_t kind = MoveLogEntry::Decode(entry).kind;
+    return kind == TurnLeft || kind == TurnRight || kind == TurnAround;
+}
+
+bool SameCatsAndCells(const Board& a, const Board& b) {
+    if (a.cats != b.cats) return false;
+    for (int i = 0; i < kCellCount; ++i)
+        if (a.cells[i].code != b.cells[i].code) return false;
+    return true;
+}
+
+// The steady player's wait before card i.
+int SteadyWait(size_t i) {
+    return i == 0 ? kSteadyReadingMs : kSteadyPaceMs;
+}
+
+// Plays the rest of `moves` from card `from` on at the steady pace; true when
+// it clears with the last card and not before.
+bool PlayRest(PlayerGame g, const std::vector<int16_t>& moves, size_t from) {
+    for (size_t i = from; i < moves.size(); ++i) {
+        if (!g.Wait(SteadyWait(i))) return false;
+        const PlayerGame::Drop drop = g.DropCard(moves[i]);
+        if (drop == PlayerGame::Drop::Cleared) return i + 1 == moves.size();
+        if (drop != PlayerGame::Drop::Played) return false;
+    }
+    return false;
+}
+
+}  // namespace
+
+PlanRules CheckRules(const QString& stageFile, int16_t stage, const std::vector<int16_t>& moves) {
+    PlanRules rules;
+    rules.cards = static_cast<int>(moves.size());
+    if (moves.empty()) {
+        rules.failure = QStringLiteral("no plan");
+        return rules;
+    }
+    // stops[i]: the phases from which a stop before card i loses a cat.
+    std::vector<int> stops(moves.size(), 0);
+    for (int16_t phase = 0; phase < person::kPhases; ++phase) {
+        PlayerGame g(stageFile, stage, phase);
+        if (!g.ready()) {
+            rules.failure = QStringLiteral("the stage does not load, or a cat is caught at once");
+            return rules;
+        }
+        rules.wanderers = HasWanderers(g.game);
+        for (size_t i = 0; i < moves.size(); ++i) {
+            if (rules.wanderers && !PlayerGame(g).Wait(kStopMs)) ++stops[i];
+            const QString at = QStringLiteral("phase %1, card %2: ").arg(phase).arg(i + 1);
+            if (!g.Wait(SteadyWait(i))) {
+                rules.failure = at + QStringLiteral("a cat is caught while the player waits");
+                return rules;
+            }
+            const Board before = g.game.board;
+            const PlayerGame::Drop drop = g.DropCard(moves[i]);
+            if (drop == PlayerGame::Drop::Cleared && i + 1 < moves.size()) {
+                rules.failure = at + QStringLiteral("clears before the last card");
+                return rules;
+            }
+            if (drop == PlayerGame::Drop::NotDealt || drop == PlayerGame::Drop::Lost) {
+                rules.failure =
+                    at + (drop == PlayerGame::Drop::Lost ? QStringLiteral("a cat dies")
+                                                         : QStringLiteral("the card is not dealt"));
+                return rules;
+            }
+            if (drop == PlayerGame::Drop::Played && i + 1 == moves.size()) {
+                rules.failure = at + QStringLiteral("not cleared by the last card");
+                return rules;
+            }
+            // A plan that holds does the same from every phase: count on one.
+            if (phase == 0 &&
+                (IsTurnOnTheSpot(moves[i]) ||
+                 (drop == PlayerGame::Drop::Played && SameCatsAndCells(before, g.game.board))))
+                ++rules.idleCards;
+        }
+    }
+    rules.played = true;
+    const auto all = std::find(stops.begin(), stops.end(), person::kPhases);
+    if (all != stops.end()) rules.stopLosesAt = static_cast<int>(all - stops.begin()) + 1;
+    return rules;
+}
+
+int LongestThink(const QString& stageFile, int16_t stage, const std::vector<int16_t>& moves) {
+    int longest = kStopMs;
+    for (int16_t phase = 0; phase < person::kPhases; ++phase) {
+        PlayerGame g(stageFile, stage, phase);
+        if (!g.ready() || !PlayRest(g, moves, 0)) return -1;
+        if (!HasWanderers(g.game)) return kStopMs;
+        for (size_t i = 0; i + 1 < moves.size(); ++i) {
+            if (!g.Wait(SteadyWait(i)) || g.DropCard(moves[i]) != PlayerGame::Drop::Played)
+                return -1;
+            // The think before card i + 1, as long as it is survived so far.
+            for (int extra = kSampleStepMs; extra <= longest; extra += kSampleStepMs) {
+                PlayerGame t(g);
+                const bool cleared = t.Wait(kSteadyPaceMs + extra) && [&] {
+                    const PlayerGame::Drop drop = t.DropCard(moves[i + 1]);
+                    if (drop == PlayerGame::Drop::Cleared) return i + 2 == moves.size();
+                    return drop == PlayerGame::Drop::Played && PlayRest(t, moves, i + 2);
+                }();
+                if (!cleared) {
+                    longest = extra - kSampleStepMs;
+                    break;
+                }
+            }
+        }
+    }
+    return longest;
+}
+
+int FirstLossWhenIdle(const QString& stageFile, int16_t stage, int limitMs) {
+    int first = 0;
+    for (int16_t phase = 0; phase < person::kPhases; ++phase) {
+        PlayerGame g(stageFile, stage, phase);
+        if (!g.ready()) return 0;
+        if (!HasWanderers(g.game)) return 0;
+        const int until = first > 0 ? first : limitMs;
+        for (int waited = kSampleStepMs; waited <= until; waited += kSampleStepMs) {
+            if (!g.Wait(kSampleStepMs)) {
+                first = waited;
+                break;
+            }
+        }
+    }
+    return first;
 }
 
 }  // namespace piko
