@@ -32,7 +32,8 @@ std::vector<int16_t> ReadSolution(const QString& path) {
 
 // The design rules of a plan in a few words, with BROKEN where one does not hold.
 QString RulesText(const PlanRules& rules) {
-    if (!rules.played) return QStringLiteral("rules BROKEN: the steady player fails, ") + rules.failure;
+    if (!rules.played)
+        return QStringLiteral("rules BROKEN: the steady player fails, ") + rules.failure;
     QString text = QStringLiteral("%1 of %2 cards turn or do nothing%3")
                        .arg(rules.idleCards)
                        .arg(rules.cards)
@@ -121,7 +122,10 @@ int main(int argc, char** argv) {
             if (paces.fastestMs == 0)
                 std::printf("clears at no even pace");
             else
-                std::printf("even paces %d to %d ms, %s", paces.fastestMs, paces.slowestMs,
+                std::printf("even paces %d ms%s to %d ms%s, %s", paces.fastestMs,
+                            paces.fastestMs == kEvenPaceMinMs ? " (or faster)" : "",
+                            paces.slowestMs,
+                            paces.slowestMs == kEvenPaceMaxMs ? " (or slower)" : "",
                             paces.everyPaceBetween ? "every pace between clears"
                                                    : "NOT every pace between clears");
             const int think = LongestThink(stageFile, n, committed);
@@ -135,7 +139,7 @@ int main(int argc, char** argv) {
             if (loss > 0)
                 std::printf("; playing nothing loses a cat after %d ms\n", loss);
             else
-                std::printf("; playing nothing loses no cat\n");
+                std::printf("; playing nothing loses no cat within %d s\n", kIdleLimitMs / 1000);
             std::fflush(stdout);
             continue;
         }
@@ -144,8 +148,7 @@ int main(int argc, char** argv) {
                               : ProvePlan(stageFile, static_cast<int16_t>(stage), committed);
         const bool committedOk = committedProof.holds;
         if (verifyOnly) {
-            const PlanRules rules =
-                CheckRules(stageFile, static_cast<int16_t>(stage), committed);
+            const PlanRules rules = CheckRules(stageFile, static_cast<int16_t>(stage), committed);
             std::printf("stage %2d %s: %s; %s\n", stage, qPrintable(caption),
                         committedOk ? qPrintable(QStringLiteral("%1 turns, at most %2 timings")
                                                      .arg(committed.size())

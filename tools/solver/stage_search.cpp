@@ -30,9 +30,6 @@ namespace {
 constexpr int kSampleStepMs = 50;
 constexpr int kWaitMinMs = person::kPaceMinMs - person::kJitterMs;
 constexpr int kWaitMaxMs = person::kPaceMaxMs + person::kJitterMs;
-// The even paces shown for a plan, far beyond the person's range on both sides.
-constexpr int kEvenPaceMinMs = 300;
-constexpr int kEvenPaceMaxMs = 3000;
 
 std::vector<int> Samples(int from, int to) {
     std::vector<int> samples;
@@ -525,6 +522,10 @@ bool PlayRest(PlayerGame g, const std::vector<int16_t>& moves, size_t from) {
 PlanRules CheckRules(const QString& stageFile, int16_t stage, const std::vector<int16_t>& moves) {
     PlanRules rules;
     rules.cards = static_cast<int>(moves.size());
+    if (moves.empty()) {
+        rules.failure = QStringLiteral("no plan");
+        return rules;
+    }
     // stops[i]: the phases from which a stop before card i loses a cat.
     std::vector<int> stops(moves.size(), 0);
     for (int16_t phase = 0; phase < person::kPhases; ++phase) {
@@ -548,9 +549,9 @@ PlanRules CheckRules(const QString& stageFile, int16_t stage, const std::vector<
                 return rules;
             }
             if (drop == PlayerGame::Drop::NotDealt || drop == PlayerGame::Drop::Lost) {
-                rules.failure = at + (drop == PlayerGame::Drop::Lost
-                                          ? QStringLiteral("a cat dies")
-                                          : QStringLiteral("the card is not dealt"));
+                rules.failure =
+                    at + (drop == PlayerGame::Drop::Lost ? QStringLiteral("a cat dies")
+                                                         : QStringLiteral("the card is not dealt"));
                 return rules;
             }
             if (drop == PlayerGame::Drop::Played && i + 1 == moves.size()) {
@@ -558,9 +559,9 @@ PlanRules CheckRules(const QString& stageFile, int16_t stage, const std::vector<
                 return rules;
             }
             // A plan that holds does the same from every phase: count on one.
-            if (phase == 0 && (IsTurnOnTheSpot(moves[i]) ||
-                               (drop == PlayerGame::Drop::Played &&
-                                SameCatsAndCells(before, g.game.board))))
+            if (phase == 0 &&
+                (IsTurnOnTheSpot(moves[i]) ||
+                 (drop == PlayerGame::Drop::Played && SameCatsAndCells(before, g.game.board))))
                 ++rules.idleCards;
         }
     }
@@ -582,14 +583,11 @@ int LongestThink(const QString& stageFile, int16_t stage, const std::vector<int1
             // The think before card i + 1, as long as it is survived so far.
             for (int extra = kSampleStepMs; extra <= longest; extra += kSampleStepMs) {
                 PlayerGame t(g);
-                const bool cleared = t.Wait(kSteadyPaceMs + extra) &&
-                                     [&] {
-                                         const PlayerGame::Drop drop = t.DropCard(moves[i + 1]);
-                                         if (drop == PlayerGame::Drop::Cleared)
-                                             return i + 2 == moves.size();
-                                         return drop == PlayerGame::Drop::Played &&
-                                                PlayRest(t, moves, i + 2);
-                                     }();
+                const bool cleared = t.Wait(kSteadyPaceMs + extra) && [&] {
+                    const PlayerGame::Drop drop = t.DropCard(moves[i + 1]);
+                    if (drop == PlayerGame::Drop::Cleared) return i + 2 == moves.size();
+                    return drop == PlayerGame::Drop::Played && PlayRest(t, moves, i + 2);
+                }();
                 if (!cleared) {
                     longest = extra - kSampleStepMs;
                     break;

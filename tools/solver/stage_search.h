@@ -51,7 +51,10 @@ struct PaceRange {
     bool everyPaceBetween = false;  // every sampled pace from fastest to slowest clears
 };
 
-// Samples the gaps on the timing lattice from 300 ms to 3 s.
+// Samples the gaps on the timing lattice between these, far beyond the
+// person's range on both sides.
+constexpr int kEvenPaceMinMs = 300;
+constexpr int kEvenPaceMaxMs = 3000;
 PaceRange EvenPaces(const QString& stageFile, int16_t stage, const std::vector<int16_t>& moves);
 
 // The steady player the design rules and the think report are measured with:
@@ -89,6 +92,7 @@ int LongestThink(const QString& stageFile, int16_t stage, const std::vector<int1
 
 // How long after the board is ready a player who plays nothing first loses a
 // cat, the earliest over the four phases; 0 when none is lost within `limitMs`.
-int FirstLossWhenIdle(const QString& stageFile, int16_t stage, int limitMs = 120000);
+constexpr int kIdleLimitMs = 120000;
+int FirstLossWhenIdle(const QString& stageFile, int16_t stage, int limitMs = kIdleLimitMs);
 
 }  // namespace piko
