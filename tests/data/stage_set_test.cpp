@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
+#include <algorithm>
+#include <iterator>
+#include <set>
 
 #include "stage_set_files.h"
 #include "stage_text.h"
@@ -58,6 +61,61 @@ TEST(StageSet, EveryStageHasFourCatsOnDistinctCellsAndOneGoalEach) {
             EXPECT_EQ(std::count(s.codes.begin(), s.codes.end(), GoalOf(static_cast<int16_t>(c))),
                       1);
             for (int o = 0; o < c; ++o) EXPECT_NE(s.cats[o].cell, s.cats[c].cell);
+        }
+    }
+}
+
+// What shapes a map: the cells a cat or a wanderer can stand on, and the walls
+// inside the outer frame that touch one. The frame and solid rock are shared by
+// nearly every map and say nothing about its shape.
+struct MapShape {
+    std::set<int> open;
+    std::set<int> walls;
+};
+
+MapShape ShapeOf(const StageData& s) {
+    MapShape shape;
+    for (int cell = 0; cell < kCellCount; ++cell)
+        if (s.codes[cell] != Wall) shape.open.insert(cell);
+    for (int r = 1; r < kRows - 1; ++r)
+        for (int c = 1; c < kColumns - 1; ++c) {
+            const int cell = r * kColumns + c;
+            if (s.codes[cell] != Wall) continue;
+            for (int next : {cell - kColumns, cell + kColumns, cell - 1, cell + 1})
+                if (s.codes[next] != Wall) {
+                    shape.walls.insert(cell);
+                    break;
+                }
+        }
+    return shape;
+}
+
+// More than half of what the two hold between them is held by both.
+bool MostlyShared(const std::set<int>& a, const std::set<int>& b) {
+    std::vector<int> both;
+    std::set_intersection(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(both));
+    const size_t either = a.size() + b.size() - both.size();
+    return 2 * both.size() > either;
+}
+
+bool HasWanderers(const StageData& s) {
+    return std::any_of(s.wanderers.begin(), s.wanderers.end(),
+                       [](const Wanderer& w) { return w.present(); });
+}
+
+// A wanderer stage is a board of its own, not another stage's board with a few
+// cells changed: no other stage shares most of its floor and most of its walls.
+TEST(StageSet, EveryWandererStageHasAMapOfItsOwn) {
+    std::vector<StageData> stages;
+    for (int n : BuiltStageNumbers())
+        stages.push_back(DecodeRecord(ReadStageRecord(BuiltStageSet(), n).bytes).stage);
+    for (size_t a = 0; a < stages.size(); ++a) {
+        for (size_t b = a + 1; b < stages.size(); ++b) {
+            if (!HasWanderers(stages[a]) && !HasWanderers(stages[b])) continue;
+            const MapShape sa = ShapeOf(stages[a]);
+            const MapShape sb = ShapeOf(stages[b]);
+            EXPECT_FALSE(MostlyShared(sa.open, sb.open) && MostlyShared(sa.walls, sb.walls))
+                << "stages " << a + 1 << " and " << b + 1 << " share one map";
         }
     }
 }
