@@ -24,9 +24,9 @@ namespace piko {
 
 // The person the shipped stages are proved for, in milliseconds: the first card
 // comes 1 to 5 s after the board is ready, each next one 0.75 to 2 s after the
-// previous move has ended, give or take a jitter of 100 ms per card; and once in
-// a stage the player may stop to think, so that one card, any one, comes up to
-// 5 s after the move before it.
+// previous move has ended, give or take a jitter of 100 ms per card (so any wait
+// from 0.65 to 2.1 s); and once in a stage the player may stop to think, so that
+// one card, any one after the first, comes up to 5 s after the move before it.
 namespace person {
 constexpr int kFirstReadingMinMs = 1000;
 constexpr int kFirstReadingMaxMs = 5000;

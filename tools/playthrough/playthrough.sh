@@ -1,18 +1,45 @@
 #!/usr/bin/env bash
 # Plays the built stage set in the real program, in a virtual X server, as a
 # person would: each stage's committed plan (data/solutions) card by card, the
-# board read for 2 s after the "Start!!" banner, then each card pressed and its
-# cat clicked about a second (900 to 1100 ms) after the previous move has
-# ended. A death is answered with yes and the stage played again from its
-# start; after two failed tries the program is closed and restarted on the next
-# stage. Ends with a table: stage, tries, cleared, seconds.
+# board read for a while after the "Start!!" banner, then each card pressed and
+# its cat clicked some time after the previous move has ended. A death is
+# answered with yes and the stage played again from its start; after two failed
+# tries the program is closed and restarted on the next stage. Ends with a
+# table: stage, tries, cleared, seconds.
 #
-# By hand, not in CI: the whole set takes about half an hour.
+# By hand, not in CI: the whole set takes about half an hour at the default
+# pace, about an hour slowly.
 #
-#   tools/playthrough/playthrough.sh [BUILD_DIR [FIRST [LAST [SEED]]]]
+#   tools/playthrough/playthrough.sh [--reading MS] [--pace MS] [--jitter MS]
+#                                    [BUILD_DIR [FIRST [LAST [SEED]]]]
+#
+# --reading  how long the board is read before the first card (default 2000)
+# --pace     how long after a move has ended the next card is played (default
+#            1000), give or take
+# --jitter   drawn at random card by card (default 100)
+#
+# As a person who thinks before each card: 5 s of reading, then 1.8 to 2.0 s
+# before each card:
+#   tools/playthrough/playthrough.sh --reading 5000 --pace 1900 --jitter 100
+# As a brisk one: --reading 2000 --pace 800.
 #
 # BUILD_DIR is a configured and built tree (default: build); it needs the
 # targets pikotaru, stage_set, system_probe and playthrough_plan.
+reading=2000
+pace=1000
+jitter=100
+while [ $# -gt 0 ]; do
+    case $1 in
+        --reading | --pace | --jitter)
+            [[ ${2:-} =~ ^[0-9]+$ ]] || { echo "$1 needs a number of ms" >&2; exit 2; }
+            declare "${1#--}=$2"
+            shift 2
+            ;;
+        --*) echo "unknown option $1" >&2; exit 2 ;;
+        *) break ;;
+    esac
+done
+[ "$jitter" -le "$pace" ] || { echo "the jitter cannot exceed the pace" >&2; exit 2; }
 here=$(cd "$(dirname "$0")" && pwd)
 repo=$(cd "$here/../.." && pwd)
 build=$(cd "${1:-$repo/build}" && pwd)
@@ -30,9 +57,9 @@ source "$repo/tests/system/x_session.sh" "$build/game/pikotaru" \
 
 RANDOM=$seed
 TRIES_ALLOWED=2
-READING_MS=3000  # the banner's 1 s, then 2 s of reading the board
-PACE_MS=1000
-JITTER_MS=100
+READING_MS=$((1000 + reading))  # the banner's 1 s, then reading the board
+PACE_MS=$pace
+JITTER_MS=$jitter
 PRESS_AHEAD_MS=250  # the card is pressed this long before its cat is clicked
 
 now_ms() { date +%s%3N; }
@@ -137,10 +164,12 @@ PLANS=$WORK/plans
 make_game_folder "$GAME"
 cp "$BUILT_GAME_DIR/pikotaru.dat" "$GAME/pikotaru.dat"
 mkdir -p "$PLANS" "$(dirname "$INI")"
-"$plan_tool" "$GAME/pikotaru.dat" "$repo/data/solutions" "$PLANS" >"$WORK/sim.txt"
+"$plan_tool" "$GAME/pikotaru.dat" "$repo/data/solutions" "$PLANS" "$reading" "$pace" \
+    >"$WORK/sim.txt"
 stages=$(ls "$PLANS" | wc -l)
 [ "$last" -le "$stages" ] || last=$stages
-log "stage set of $stages stages; playing $first to $last, jitter seed $seed"
+log "stage set of $stages stages; playing $first to $last: reading $reading ms, then" \
+    "$pace ms a card, give or take $jitter ms (seed $seed)"
 if [ "$first" -gt 1 ]; then
     "$PROBE" setting-write "$INI" general stage "$first"
     "$PROBE" setting-write "$INI" pikotaru.dat stage "$first"
@@ -202,6 +231,6 @@ for ((stage = first; stage <= last; stage++)); do
 done
 
 echo
-echo "stage tries cleared seconds   failed tries; simulated at 2 s, then 1 s a card"
+echo "stage tries cleared seconds   failed tries; simulated at $reading ms, then $pace ms a card"
 printf '%s\n' "${ROWS[@]}"
-echo "jitter seed $seed; stage set $BUILT_GAME_DIR/pikotaru.dat; $((SECONDS / 60)) min"
+echo "reading $reading ms, pace $pace ms, jitter $jitter ms, seed $seed; stage set $BUILT_GAME_DIR/pikotaru.dat; $((SECONDS / 60)) min"

@@ -1,9 +1,10 @@
 // playthrough_plan: the clicks that play the committed plan of every stage of a
 // stage set, one file per stage for playthrough.sh.
-//   playthrough_plan <stage-set> <solutions-folder> <out-folder>
+//   playthrough_plan <stage-set> <solutions-folder> <out-folder> [<reading-ms> <pace-ms>]
 // A plan names each cat by its number; the window needs the cell the cat stands
 // on when its card is played. Those cells do not depend on the timing, so one
-// simulated play at a person's pace finds them, with each move's length.
+// simulated play at the person's pace (by default 2 s of reading, then 1 s a
+// card) finds them, with each move's length.
 //
 // stageNN.plan:
 //   title <the window's caption once the stage is up>
@@ -64,15 +65,15 @@ Trace Play(const QString& stageFile, int16_t stage, int16_t phase, int firstMs, 
     return t;
 }
 
-// The first of: the person of the real run (2 s, then 1 s a card) from some
-// phase; a machine with no thinking time; the longest failing play.
+// The first of: the person of the real run from some phase; a machine with no
+// thinking time; the longest failing play.
 std::pair<Trace, QString> Best(const QString& stageFile, int16_t stage,
-                               const std::vector<int16_t>& moves) {
+                               const std::vector<int16_t>& moves, int readingMs, int paceMs) {
     Trace longest;
     QString phases;
     Trace firstClear;
     for (int16_t phase = 0; phase < person::kPhases; ++phase) {
-        Trace t = Play(stageFile, stage, phase, 2000, 1000, moves);
+        Trace t = Play(stageFile, stage, phase, readingMs, paceMs, moves);
         if (t.cleared) {
             phases += QString::number(phase);
             if (firstClear.clicks.empty()) firstClear = t;
@@ -98,8 +99,15 @@ std::pair<Trace, QString> Best(const QString& stageFile, int16_t stage,
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() != 4) {
-        std::fputs("usage: playthrough_plan <stage-set> <solutions-folder> <out-folder>\n", stderr);
+    bool readingOk = true, paceOk = true;
+    const int readingMs = args.size() == 6 ? args[4].toInt(&readingOk) : 2000;
+    const int paceMs = args.size() == 6 ? args[5].toInt(&paceOk) : 1000;
+    if ((args.size() != 4 && args.size() != 6) || !readingOk || !paceOk || readingMs < 0 ||
+        paceMs < 0) {
+        std::fputs(
+            "usage: playthrough_plan <stage-set> <solutions-folder> <out-folder> "
+            "[<reading-ms> <pace-ms>]\n",
+            stderr);
         return 2;
     }
     const QString stageFile = args[1];
@@ -116,7 +124,8 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "%s: no readable plan\n", qPrintable(name));
             return 1;
         }
-        const auto [trace, verdict] = Best(stageFile, static_cast<int16_t>(n), log.entries);
+        const auto [trace, verdict] =
+            Best(stageFile, static_cast<int16_t>(n), log.entries, readingMs, paceMs);
         QFile file(out.filePath(name + ".plan"));
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(file.fileName()));

@@ -4,9 +4,11 @@
 //   piko_solver <stage-set> <solutions-folder> [--from N] [--to N] [--beam N]
 //               [--turns N] [--threads N] [--seconds S] [--verify] [--deal] [--paces]
 // A committed plan is replaced only by a shorter one, or when it no longer
-// clears its stage at every timing. --verify only proves the committed plans;
-// --paces shows the even paces at which they clear; --seconds limits the
-// search of each stage.
+// clears its stage at every timing. --verify only proves the committed plans
+// and checks the design rules on them (see PlanRules); it fails when a plan is
+// not proved or breaks a rule. --paces shows for each plan the even paces at
+// which it clears, the longest think it survives and when a player who plays
+// nothing first loses a cat. --seconds limits the search of each stage.
 #include <QCoreApplication>
 #include <QDir>
 #include <chrono>
@@ -26,6 +28,23 @@ std::vector<int16_t> ReadSolution(const QString& path) {
     const MoveLogReadResult read = ReadMoveLog(path);
     if (read.status != LogStatus::Ok) return {};
     return read.entries;
+}
+
+// The design rules of a plan in a few words, with BROKEN where one does not hold.
+QString RulesText(const PlanRules& rules) {
+    if (!rules.played)
+        return QStringLiteral("rules BROKEN: the steady player fails, ") + rules.failure;
+    QString text = QStringLiteral("%1 of %2 cards turn or do nothing%3")
+                       .arg(rules.idleCards)
+                       .arg(rules.cards)
+                       .arg(rules.idleRuleHolds() ? "" : " (rule BROKEN: more than half)");
+    if (!rules.wanderers) return text;
+    if (rules.stopLosesAt > 0)
+        return text + QStringLiteral(", a %1 s stop before card %2 loses a cat")
+                          .arg(kStopMs / 1000)
+                          .arg(rules.stopLosesAt);
+    return text + QStringLiteral(", rule BROKEN: no %1 s stop loses a cat from every phase")
+                      .arg(kStopMs / 1000);
 }
 
 }  // namespace
@@ -97,14 +116,30 @@ int main(int argc, char** argv) {
         const std::vector<int16_t> committed = ReadSolution(path);
         if (showPaces) {
             if (committed.empty()) continue;
-            const PaceRange paces = EvenPaces(stageFile, static_cast<int16_t>(stage), committed);
+            const auto n = static_cast<int16_t>(stage);
+            const PaceRange paces = EvenPaces(stageFile, n, committed);
             std::printf("stage %2d %s: %zu turns, ", stage, qPrintable(caption), committed.size());
             if (paces.fastestMs == 0)
-                std::printf("clears at no even pace\n");
+                std::printf("clears at no even pace");
             else
-                std::printf("even paces %d to %d ms, %s\n", paces.fastestMs, paces.slowestMs,
+                std::printf("even paces %d ms%s to %d ms%s, %s", paces.fastestMs,
+                            paces.fastestMs == kEvenPaceMinMs ? " (or faster)" : "",
+                            paces.slowestMs,
+                            paces.slowestMs == kEvenPaceMaxMs ? " (or slower)" : "",
                             paces.everyPaceBetween ? "every pace between clears"
                                                    : "NOT every pace between clears");
+            const int think = LongestThink(stageFile, n, committed);
+            if (think < 0)
+                std::printf("; the steady player does not clear");
+            else if (think >= kStopMs)
+                std::printf("; survives any think up to %d s", kStopMs / 1000);
+            else
+                std::printf("; survives a think of %d ms beyond the pace", think);
+            const int loss = FirstLossWhenIdle(stageFile, n);
+            if (loss > 0)
+                std::printf("; playing nothing loses a cat after %d ms\n", loss);
+            else
+                std::printf("; playing nothing loses no cat within %d s\n", kIdleLimitMs / 1000);
             std::fflush(stdout);
             continue;
         }
@@ -113,12 +148,15 @@ int main(int argc, char** argv) {
                               : ProvePlan(stageFile, static_cast<int16_t>(stage), committed);
         const bool committedOk = committedProof.holds;
         if (verifyOnly) {
-            std::printf("stage %2d %s: %s\n", stage, qPrintable(caption),
+            const PlanRules rules = CheckRules(stageFile, static_cast<int16_t>(stage), committed);
+            std::printf("stage %2d %s: %s; %s\n", stage, qPrintable(caption),
                         committedOk ? qPrintable(QStringLiteral("%1 turns, at most %2 timings")
                                                      .arg(committed.size())
                                                      .arg(committedProof.mostTimings))
-                                    : qPrintable("NOT PROVED: " + committedProof.failure));
-            failures += committedOk ? 0 : 1;
+                                    : qPrintable("NOT PROVED: " + committedProof.failure),
+                        qPrintable(RulesText(rules)));
+            failures += committedOk && rules.holds() ? 0 : 1;
+            std::fflush(stdout);
             continue;
         }
         const SearchResult found = SearchStage(stageFile, static_cast<int16_t>(stage), limits);
@@ -135,9 +173,13 @@ int main(int argc, char** argv) {
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         if (better || committedOk) {
-            std::printf("stage %2d %s: %zu turns%s%s (%lld states, %.0f s)\n", stage,
+            const PlanRules rules = CheckRules(stageFile, static_cast<int16_t>(stage),
+                                               better ? found.moves : committed);
+            std::printf("stage %2d %s: %zu turns%s%s (%lld states, %.0f s); %s\n", stage,
                         qPrintable(caption), turns, better ? " (new)" : "",
-                        found.beamCut ? ", beam cut" : "", found.statesExpanded, seconds);
+                        found.beamCut ? ", beam cut" : "", found.statesExpanded, seconds,
+                        qPrintable(RulesText(rules)));
+            failures += rules.holds() ? 0 : 1;
         } else {
             std::printf("stage %2d %s: UNSOLVED within %d turns%s (%lld states, %.0f s)\n", stage,
                         qPrintable(caption), found.turnsSearched,

@@ -30,9 +30,6 @@ namespace {
 constexpr int kSampleStepMs = 50;
 constexpr int kWaitMinMs = person::kPaceMinMs - person::kJitterMs;
 constexpr int kWaitMaxMs = person::kPaceMaxMs + person::kJitterMs;
-// The even paces shown for a plan, far beyond the person's range on both sides.
-constexpr int kEvenPaceMinMs = 300;
-constexpr int kEvenPaceMaxMs = 3000;
 
 std::vector<int> Samples(int from, int to) {
     std::vector<int> samples;
@@ -487,6 +484,135 @@ PaceRange EvenPaces(const QString& stageFile, int16_t stage, const std::vector<i
     range.slowestMs = gaps[last - clears.begin()];
     range.everyPaceBetween = std::find(first, last, 0) == last;
     return range;
+}
+
+namespace {
+
+bool IsTurnOnTheSpot(int16_t entry) {
+    const int16_t kind = MoveLogEntry::Decode(entry).kind;
+    return kind == TurnLeft || kind == TurnRight || kind == TurnAround;
+}
+
+bool SameCatsAndCells(const Board& a, const Board& b) {
+    if (a.cats != b.cats) return false;
+    for (int i = 0; i < kCellCount; ++i)
+        if (a.cells[i].code != b.cells[i].code) return false;
+    return true;
+}
+
+// The steady player's wait before card i.
+int SteadyWait(size_t i) {
+    return i == 0 ? kSteadyReadingMs : kSteadyPaceMs;
+}
+
+// Plays the rest of `moves` from card `from` on at the steady pace; true when
+// it clears with the last card and not before.
+bool PlayRest(PlayerGame g, const std::vector<int16_t>& moves, size_t from) {
+    for (size_t i = from; i < moves.size(); ++i) {
+        if (!g.Wait(SteadyWait(i))) return false;
+        const PlayerGame::Drop drop = g.DropCard(moves[i]);
+        if (drop == PlayerGame::Drop::Cleared) return i + 1 == moves.size();
+        if (drop != PlayerGame::Drop::Played) return false;
+    }
+    return false;
+}
+
+}  // namespace
+
+PlanRules CheckRules(const QString& stageFile, int16_t stage, const std::vector<int16_t>& moves) {
+    PlanRules rules;
+    rules.cards = static_cast<int>(moves.size());
+    if (moves.empty()) {
+        rules.failure = QStringLiteral("no plan");
+        return rules;
+    }
+    // stops[i]: the phases from which a stop before card i loses a cat.
+    std::vector<int> stops(moves.size(), 0);
+    for (int16_t phase = 0; phase < person::kPhases; ++phase) {
+        PlayerGame g(stageFile, stage, phase);
+        if (!g.ready()) {
+            rules.failure = QStringLiteral("the stage does not load, or a cat is caught at once");
+            return rules;
+        }
+        rules.wanderers = HasWanderers(g.game);
+        for (size_t i = 0; i < moves.size(); ++i) {
+            if (rules.wanderers && !PlayerGame(g).Wait(kStopMs)) ++stops[i];
+            const QString at = QStringLiteral("phase %1, card %2: ").arg(phase).arg(i + 1);
+            if (!g.Wait(SteadyWait(i))) {
+                rules.failure = at + QStringLiteral("a cat is caught while the player waits");
+                return rules;
+            }
+            const Board before = g.game.board;
+            const PlayerGame::Drop drop = g.DropCard(moves[i]);
+            if (drop == PlayerGame::Drop::Cleared && i + 1 < moves.size()) {
+                rules.failure = at + QStringLiteral("clears before the last card");
+                return rules;
+            }
+            if (drop == PlayerGame::Drop::NotDealt || drop == PlayerGame::Drop::Lost) {
+                rules.failure =
+                    at + (drop == PlayerGame::Drop::Lost ? QStringLiteral("a cat dies")
+                                                         : QStringLiteral("the card is not dealt"));
+                return rules;
+            }
+            if (drop == PlayerGame::Drop::Played && i + 1 == moves.size()) {
+                rules.failure = at + QStringLiteral("not cleared by the last card");
+                return rules;
+            }
+            // A plan that holds does the same from every phase: count on one.
+            if (phase == 0 &&
+                (IsTurnOnTheSpot(moves[i]) ||
+                 (drop == PlayerGame::Drop::Played && SameCatsAndCells(before, g.game.board))))
+                ++rules.idleCards;
+        }
+    }
+    rules.played = true;
+    const auto all = std::find(stops.begin(), stops.end(), person::kPhases);
+    if (all != stops.end()) rules.stopLosesAt = static_cast<int>(all - stops.begin()) + 1;
+    return rules;
+}
+
+int LongestThink(const QString& stageFile, int16_t stage, const std::vector<int16_t>& moves) {
+    int longest = kStopMs;
+    for (int16_t phase = 0; phase < person::kPhases; ++phase) {
+        PlayerGame g(stageFile, stage, phase);
+        if (!g.ready() || !PlayRest(g, moves, 0)) return -1;
+        if (!HasWanderers(g.game)) return kStopMs;
+        for (size_t i = 0; i + 1 < moves.size(); ++i) {
+            if (!g.Wait(SteadyWait(i)) || g.DropCard(moves[i]) != PlayerGame::Drop::Played)
+                return -1;
+            // The think before card i + 1, as long as it is survived so far.
+            for (int extra = kSampleStepMs; extra <= longest; extra += kSampleStepMs) {
+                PlayerGame t(g);
+                const bool cleared = t.Wait(kSteadyPaceMs + extra) && [&] {
+                    const PlayerGame::Drop drop = t.DropCard(moves[i + 1]);
+                    if (drop == PlayerGame::Drop::Cleared) return i + 2 == moves.size();
+                    return drop == PlayerGame::Drop::Played && PlayRest(t, moves, i + 2);
+                }();
+                if (!cleared) {
+                    longest = extra - kSampleStepMs;
+                    break;
+                }
+            }
+        }
+    }
+    return longest;
+}
+
+int FirstLossWhenIdle(const QString& stageFile, int16_t stage, int limitMs) {
+    int first = 0;
+    for (int16_t phase = 0; phase < person::kPhases; ++phase) {
+        PlayerGame g(stageFile, stage, phase);
+        if (!g.ready()) return 0;
+        if (!HasWanderers(g.game)) return 0;
+        const int until = first > 0 ? first : limitMs;
+        for (int waited = kSampleStepMs; waited <= until; waited += kSampleStepMs) {
+            if (!g.Wait(kSampleStepMs)) {
+                first = waited;
+                break;
+            }
+        }
+    }
+    return first;
 }
 
 }  // namespace piko

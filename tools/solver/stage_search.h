@@ -51,7 +51,48 @@ struct PaceRange {
     bool everyPaceBetween = false;  // every sampled pace from fastest to slowest clears
 };
 
-// Samples the gaps on the timing lattice from 300 ms to 3 s.
+// Samples the gaps on the timing lattice between these, far beyond the
+// person's range on both sides.
+constexpr int kEvenPaceMinMs = 300;
+constexpr int kEvenPaceMaxMs = 3000;
 PaceRange EvenPaces(const QString& stageFile, int16_t stage, const std::vector<int16_t>& moves);
+
+// The steady player the design rules and the think report are measured with:
+// the first card after 3 s of reading, every next one 1 s after the move before.
+constexpr int kSteadyReadingMs = 3000;
+constexpr int kSteadyPaceMs = 1000;
+// A player who stops this long somewhere in a wanderer stage should lose a cat.
+constexpr int kStopMs = 30000;
+
+// Two rules of stage design, checked on a plan played by the steady player.
+struct PlanRules {
+    bool played = false;  // the steady player clears with the plan from every phase
+    QString failure;      // otherwise why not
+    int cards = 0;
+    // Turns on the spot, and cards that leave the board and the cats as they were.
+    int idleCards = 0;
+    bool wanderers = false;
+    // The first card before which stopping kStopMs instead of the pace loses a
+    // cat from each of the four phases; 0 when there is none.
+    int stopLosesAt = 0;
+
+    // At most half of the cards turn on the spot or do nothing.
+    bool idleRuleHolds() const { return played && 2 * idleCards <= cards; }
+    // In a stage with wanderers, a long stop somewhere costs a cat.
+    bool stopRuleHolds() const { return played && (!wanderers || stopLosesAt > 0); }
+    bool holds() const { return idleRuleHolds() && stopRuleHolds(); }
+};
+PlanRules CheckRules(const QString& stageFile, int16_t stage, const std::vector<int16_t>& moves);
+
+// The longest think the plan survives: the steady player stops for the pace
+// plus up to this many ms before any one card after the first, and still
+// clears from every phase; sampled on the timing lattice up to kStopMs. -1 when
+// the steady player does not clear at all.
+int LongestThink(const QString& stageFile, int16_t stage, const std::vector<int16_t>& moves);
+
+// How long after the board is ready a player who plays nothing first loses a
+// cat, the earliest over the four phases; 0 when none is lost within `limitMs`.
+constexpr int kIdleLimitMs = 120000;
+int FirstLossWhenIdle(const QString& stageFile, int16_t stage, int limitMs = kIdleLimitMs);
 
 }  // namespace piko
