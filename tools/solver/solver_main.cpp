@@ -3,8 +3,8 @@
 // as a move log.
 //   piko_solver <stage-set> <solutions-folder> [--from N] [--to N] [--beam N]
 //               [--turns N] [--threads N] [--seconds S] [--verify] [--deal] [--paces]
-// A committed plan is replaced only by a shorter one, or when it no longer
-// clears its stage at every timing. --verify only proves the committed plans
+// A committed plan is replaced only by a shorter one that keeps the design
+// rules, or when it no longer clears its stage at every timing or breaks a rule. --verify only proves the committed plans
 // and checks the design rules on them (see PlanRules); it fails when a plan is
 // not proved or breaks a rule. --paces shows for each plan the even paces at
 // which it clears, the longest think it survives and when a player who plays
@@ -160,9 +160,18 @@ int main(int argc, char** argv) {
             continue;
         }
         const SearchResult found = SearchStage(stageFile, static_cast<int16_t>(stage), limits);
-        const bool better = found.solved &&
-                            (!committedOk || found.moves.size() < committed.size()) &&
-                            ProvePlan(stageFile, static_cast<int16_t>(stage), found.moves).holds;
+        // A proved plan that keeps the rules is replaced only by a shorter one
+        // that keeps them too; one that breaks them by any that keeps them.
+        const bool foundProved =
+            found.solved && ProvePlan(stageFile, static_cast<int16_t>(stage), found.moves).holds;
+        const bool foundKeepsRules =
+            foundProved && CheckRules(stageFile, static_cast<int16_t>(stage), found.moves).holds();
+        const bool committedKeepsRules =
+            committedOk && CheckRules(stageFile, static_cast<int16_t>(stage), committed).holds();
+        const bool better =
+            foundProved &&
+            (!committedOk ||
+             (foundKeepsRules && (!committedKeepsRules || found.moves.size() < committed.size())));
         if (better) {
             if (!WriteMoveLog(path, found.moves.data(), static_cast<int16_t>(found.moves.size()))) {
                 std::fprintf(stderr, "piko_solver: cannot write %s\n", qPrintable(path));
