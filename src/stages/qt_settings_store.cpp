@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QUrl>
@@ -34,10 +35,22 @@ QString StoreKey(const QString& section, const QString& key) {
     return StoreName(section) + u'/' + StoreName(key);
 }
 
-// What the settings path names once its links are followed. The check comes
+// Far more than the entries of every stage set a player could have; a larger
+// file is none the game wrote, and parsing it would stall the game.
+constexpr qint64 kMaxSettingsBytes = 16 * 1024 * 1024;
+
+// What the settings path names once its links are followed. It is checked
 // before QSettings touches the path: opening a FIFO blocks until another
 // program writes to it, and a write renames a new regular file over whatever
 // the path names, a device node included.
+PathKind SettingsFileKind(const QString& path) {
+    if (path.isEmpty()) return PathKind::Other;
+    const PathKind kind = KindOfPath(path);
+    if (kind == PathKind::Regular && QFileInfo(path).size() > kMaxSettingsBytes)
+        return PathKind::Other;
+    return kind;
+}
+
 std::optional<ino_t> InodeAt(const QString& path) {
     struct stat status {};
     if (::stat(QFile::encodeName(path).constData(), &status) != 0) return std::nullopt;
@@ -70,8 +83,7 @@ QtSettingsStore::QtSettingsStore(const QString& iniPath) : path_(iniPath) {}
 
 QString QtSettingsStore::ReadSetting(const QString& section, const QString& key,
                                      const QString& fallback) const {
-    // Checked before QSettings touches the path: opening a FIFO would block.
-    if (path_.isEmpty() || KindOfPath(path_) != PathKind::Regular) return fallback;
+    if (SettingsFileKind(path_) != PathKind::Regular) return fallback;
     // A new QSettings reads the file as it is now (QSettings skips the parse
     // when the file's size and time are those it read last).
     const QSettings settings(path_, QSettings::IniFormat);
@@ -83,8 +95,7 @@ QString QtSettingsStore::ReadSetting(const QString& section, const QString& key,
 }
 
 bool QtSettingsStore::WriteSettings(const std::vector<SettingEntry>& entries) {
-    // QSettings would rename a new regular file over whatever the path names.
-    if (path_.isEmpty() || KindOfPath(path_) == PathKind::Other) {
+    if (SettingsFileKind(path_) == PathKind::Other) {
         writeFailed_ = true;
         return false;
     }

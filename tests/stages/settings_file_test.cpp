@@ -82,7 +82,7 @@ class FifoRescue {
     std::thread thread_;
 };
 
-enum class NodeKind { Fifo, Socket, CharDevice };
+enum class NodeKind { Fifo, Socket, CharDevice, HugeFile };
 
 struct NodeCase {
     const char* name;
@@ -115,6 +115,10 @@ std::string MakeNode(NodeKind kind, const QString& path) {
         case NodeKind::CharDevice:
             // The null device's numbers, in the test's own folder.
             return mknod(p.constData(), S_IFCHR | 0600, makedev(1, 3)) == 0 ? "" : strerror(errno);
+        case NodeKind::HugeFile:
+            // A gigabyte of zeros, sparse, so it takes no room on the disk.
+            if (!WriteBytes(path, {})) return "cannot create it";
+            return truncate(p.constData(), 1LL << 30) == 0 ? "" : strerror(errno);
     }
     return "unknown kind";
 }
@@ -179,7 +183,8 @@ INSTANTIATE_TEST_SUITE_P(Nodes, ForeignSettingsNode,
                                          NodeCase{"Socket", NodeKind::Socket, false},
                                          NodeCase{"LinkToASocket", NodeKind::Socket, true},
                                          NodeCase{"CharDevice", NodeKind::CharDevice, false},
-                                         NodeCase{"LinkToACharDevice", NodeKind::CharDevice, true}),
+                                         NodeCase{"LinkToACharDevice", NodeKind::CharDevice, true},
+                                         NodeCase{"GigabyteOfZeros", NodeKind::HugeFile, false}),
                          [](const testing::TestParamInfo<NodeCase>& info) {
                              return std::string(info.param.name);
                          });
