@@ -4,10 +4,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/inotify.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -24,6 +21,7 @@
 #include <thread>
 
 #include "stages/settings_store.h"
+#include "tests/stages/foreign_files.h"
 #include "tests/stages/qstring_print.h"
 
 namespace piko {
@@ -96,31 +94,23 @@ void PrintTo(const NodeCase& c, std::ostream* os) {
 
 // Empty when the node was made, else why not.
 std::string MakeNode(NodeKind kind, const QString& path) {
-    const QByteArray p = Bytes(path);
+    bool made = false;
     switch (kind) {
         case NodeKind::Fifo:
-            return mkfifo(p.constData(), 0600) == 0 ? "" : strerror(errno);
-        case NodeKind::Socket: {
-            sockaddr_un address{};
-            address.sun_family = AF_UNIX;
-            if (p.size() >= static_cast<qsizetype>(sizeof address.sun_path)) return "path too long";
-            std::memcpy(address.sun_path, p.constData(), static_cast<size_t>(p.size()));
-            const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
-            const bool bound =
-                fd >= 0 && bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-            const std::string why = bound ? "" : strerror(errno);
-            if (fd >= 0) ::close(fd);
-            return why;
-        }
+            made = MakeFifo(path);
+            break;
+        case NodeKind::Socket:
+            made = MakeSocket(path);
+            break;
         case NodeKind::CharDevice:
-            // The null device's numbers, in the test's own folder.
-            return mknod(p.constData(), S_IFCHR | 0600, makedev(1, 3)) == 0 ? "" : strerror(errno);
+            made = MakeCharDevice(path);
+            break;
         case NodeKind::HugeFile:
             // A gigabyte of zeros, sparse, so it takes no room on the disk.
-            if (!WriteBytes(path, {})) return "cannot create it";
-            return truncate(p.constData(), 1LL << 30) == 0 ? "" : strerror(errno);
+            made = WriteBytes(path, {}) && truncate(Bytes(path).constData(), 1LL << 30) == 0;
+            break;
     }
-    return "unknown kind";
+    return made ? "" : strerror(errno);
 }
 
 // What a path names: itself (a link stays a link) and what it leads to.

@@ -4,15 +4,17 @@
 //   piko_solver <stage-set> <solutions-folder> [--from N] [--to N] [--beam N]
 //               [--turns N] [--threads N] [--seconds S] [--verify] [--deal] [--paces]
 // A committed plan is replaced only by a shorter one that keeps the design
-// rules, or when it no longer clears its stage at every timing or breaks a rule. --verify only proves the committed plans
-// and checks the design rules on them (see PlanRules); it fails when a plan is
-// not proved or breaks a rule. --paces shows for each plan the even paces at
-// which it clears, the longest think it survives and when a player who plays
-// nothing first loses a cat. --seconds limits the search of each stage.
+// rules, or when it no longer clears its stage at every timing or breaks a
+// rule. --verify only proves the committed plans and checks the design rules
+// on them (see PlanRules); it fails when a plan is not proved or breaks a
+// rule. --paces shows for each plan the even paces at which it clears, the
+// longest think it survives and when a player who plays nothing first loses a
+// cat. --seconds limits the search of each stage.
 #include <QCoreApplication>
 #include <QDir>
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <thread>
 
 #include "sim_player.h"
@@ -162,16 +164,16 @@ int main(int argc, char** argv) {
         const SearchResult found = SearchStage(stageFile, static_cast<int16_t>(stage), limits);
         // A proved plan that keeps the rules is replaced only by a shorter one
         // that keeps them too; one that breaks them by any that keeps them.
+        const auto stageNumber = static_cast<int16_t>(stage);
         const bool foundProved =
-            found.solved && ProvePlan(stageFile, static_cast<int16_t>(stage), found.moves).holds;
-        const bool foundKeepsRules =
-            foundProved && CheckRules(stageFile, static_cast<int16_t>(stage), found.moves).holds();
-        const bool committedKeepsRules =
-            committedOk && CheckRules(stageFile, static_cast<int16_t>(stage), committed).holds();
+            found.solved && ProvePlan(stageFile, stageNumber, found.moves).holds;
+        std::optional<PlanRules> foundRules, committedRules;
+        if (foundProved) foundRules = CheckRules(stageFile, stageNumber, found.moves);
+        if (committedOk) committedRules = CheckRules(stageFile, stageNumber, committed);
         const bool better =
             foundProved &&
-            (!committedOk ||
-             (foundKeepsRules && (!committedKeepsRules || found.moves.size() < committed.size())));
+            (!committedOk || (foundRules->holds() &&
+                              (!committedRules->holds() || found.moves.size() < committed.size())));
         if (better) {
             if (!WriteMoveLog(path, found.moves.data(), static_cast<int16_t>(found.moves.size()))) {
                 std::fprintf(stderr, "piko_solver: cannot write %s\n", qPrintable(path));
@@ -182,8 +184,7 @@ int main(int argc, char** argv) {
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         if (better || committedOk) {
-            const PlanRules rules = CheckRules(stageFile, static_cast<int16_t>(stage),
-                                               better ? found.moves : committed);
+            const PlanRules& rules = better ? *foundRules : *committedRules;
             std::printf("stage %2d %s: %zu turns%s%s (%lld states, %.0f s); %s\n", stage,
                         qPrintable(caption), turns, better ? " (new)" : "",
                         found.beamCut ? ", beam cut" : "", found.statesExpanded, seconds,
